@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running and testing clipdemo need,
+# only those that are missing. Uses sudo only when not already root.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build clang libclang-rt-14-dev clang-format clang-tidy
+  qt6-base-dev fonts-dejavu-core
+  libgtest-dev libgmock-dev googletest libbenchmark-dev libopencv-imgproc-dev
+  xvfb openbox xdotool x11-apps x11-utils wmctrl imagemagick python3
+  desktop-file-utils appstream dpkg-dev file time
+)
+if [ "${1:-}" = "--run-only" ]; then
+  packages=(build-essential cmake ninja-build qt6-base-dev fonts-dejavu-core)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [ "$status" = "install ok installed" ] || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,39 @@
+// The application object: sets up the toolkit, creates the forms and runs the event loop.
+// There is one, Application; the first form created is the main form, and closing it ends Run.
+#pragma once
+
+#include "platform/component.h"
+#include "platform/form.h"
+
+#include <memory>
+
+class TApplication : public TComponent {
+public:
+  TApplication();
+  ~TApplication() override;
+
+  // Connects to the desktop. The arguments are only for the toolkit's own options; with no
+  // display to show a window on, prints one line saying so and ends the process with status 1.
+  void Initialize(int &Argc, char **Argv);
+  // Makes a form of class T, owned by the application, builds it from its stored layout and
+  // raises its OnCreate; Reference is set before OnCreate runs. A layout that does not fit
+  // is reported on standard error and leaves Run with nothing to do but fail.
+  template <class T> void CreateForm(T *&Reference) {
+    auto Form = std::make_unique<T>(this);
+    Reference = Form.get();
+    TForm *Raw = Own(std::move(Form));
+    if (!Build(*Raw)) Reference = nullptr;
+  }
+  // Shows the main form and dispatches events until it closes; the process's exit status.
+  int Run();
+  TForm *MainForm() const { return FMainForm; }
+
+private:
+  bool Build(TForm &Form);
+
+  std::unique_ptr<class QApplication> FApp;
+  TForm *FMainForm = nullptr;
+  bool FFailed = false;
+};
+
+extern TApplication *Application;

@@ -1,0 +1,79 @@
+#include "platform/form.h"
+#include "platform/button.h"
+#include "platform/form_reader.h"
+#include "platform/qt_font.h"
+
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QWidget>
+
+namespace {
+
+class FormWidget final : public QWidget {
+public:
+  explicit FormWidget(TForm &Form) : FForm(Form) {}
+
+protected:
+  void paintEvent(QPaintEvent *Event) override {
+    QPainter(this).fillRect(Event->rect(), QColor::fromRgb(ColorToPixel(FForm.Color)));
+  }
+  // Neither button is a default button, so Enter clicks whichever has the focus, as Space
+  // does; Escape and every other key do nothing here.
+  void keyPressEvent(QKeyEvent *Event) override {
+    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
+      if (auto *Button = qobject_cast<QPushButton *>(focusWidget())) {
+        Button->click();
+        return;
+      }
+    }
+    QWidget::keyPressEvent(Event);
+  }
+
+private:
+  TForm &FForm;
+};
+
+} // namespace
+
+TForm::TForm(TComponent *Owner) : TControl(Owner, new FormWidget(*this)) {}
+
+std::string TForm::Caption() const { return Widget()->windowTitle().toStdString(); }
+
+void TForm::SetCaption(const std::string &Caption) {
+  Widget()->setWindowTitle(QString::fromStdString(Caption));
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle Style) {
+  FBorderStyle = Style;
+  if (Style == bsDialog) {
+    // Caption and close box only; the window manager is told min = max size.
+    Widget()->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowCloseButtonHint);
+    Widget()->setFixedSize(Widget()->size());
+  } else {
+    Widget()->setWindowFlags(Qt::Window);
+    Widget()->setMinimumSize(0, 0);
+    Widget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+}
+
+void TForm::SetClientSize(int Width, int Height) {
+  if (FBorderStyle == bsDialog) Widget()->setFixedSize(Width, Height);
+  else Widget()->resize(Width, Height);
+}
+
+void TForm::SetPosition(int Left, int Top) { Widget()->move(Left, Top); }
+
+void TForm::Create() {
+  TFormReader(*this).Read(StoredLayout());
+  Widget()->setFont(ToQFont(Font));
+  if (OnCreate) OnCreate(this);
+}
+
+void TForm::Show() { Widget()->show(); }
+
+bool TForm::Visible() const { return Widget()->isVisible(); }
+
+void TForm::Close() { Widget()->close(); }

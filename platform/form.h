@@ -1,0 +1,61 @@
+// A top-level window built from a stored layout. Creating it reads the layout, makes the
+// components it names, binds them and the handlers to what the form publishes, and only then
+// raises OnCreate.
+#pragma once
+
+#include "platform/color.h"
+#include "platform/control.h"
+#include "platform/events.h"
+#include "platform/font.h"
+#include "platform/published.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+enum TFormBorderStyle {
+  bsSizeable, // an ordinary resizable window
+  bsDialog,   // fixed size, a caption and a close box only
+};
+
+// A stored layout that does not fit its form; the message names what is wrong.
+class ELayoutError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+class TForm : public TControl {
+public:
+  explicit TForm(TComponent *Owner);
+
+  std::string Caption() const;
+  void SetCaption(const std::string &Caption);
+  TColor Color = clBtnFace;
+  TFont Font;
+  TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TFormBorderStyle Style);
+  int ClientWidth() const { return Width(); }
+  int ClientHeight() const { return Height(); }
+  void SetClientSize(int Width, int Height);
+  // Where the window's frame goes on the screen.
+  void SetPosition(int Left, int Top);
+  TNotifyEvent OnCreate;
+
+  // Reads the stored layout, then raises OnCreate. Throws ELayoutError.
+  void Create();
+  void Show();
+  bool Visible() const;
+  // Closes the window; closing the application's main form ends the application.
+  void Close();
+
+  // The class name the layout is stored under, for messages.
+  virtual std::string ClassName() const = 0;
+
+protected:
+  virtual void Publish(TPublished &P) = 0;
+  virtual std::string_view StoredLayout() const = 0;
+
+private:
+  TFormBorderStyle FBorderStyle = bsSizeable;
+  friend class TFormReader;
+};

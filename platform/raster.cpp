@@ -1,0 +1,189 @@
+#include "platform/raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+__extension__ typedef __int128 Int128; // 128 bits without -Wpedantic noise
+
+// Floor and ceiling division, Den > 0.
+Int128 FloorDiv(Int128 Num, Int128 Den) { return Num >= 0 ? Num / Den : -((-Num + Den - 1) / Den); }
+Int128 CeilDiv(Int128 Num, Int128 Den) { return -FloorDiv(-Num, Den); }
+
+int32_t Clamp32(int64_t V) {
+  return static_cast<int32_t>(std::clamp<int64_t>(V, INT32_MIN, INT32_MAX));
+}
+
+TDirtyBox Box(int64_t L, int64_t T, int64_t R, int64_t B) {
+  return {Clamp32(L), Clamp32(T), Clamp32(R), Clamp32(B)};
+}
+
+// Cut a half-open box to the buffer; empty results are {0, 0, 0, 0}.
+TDirtyBox CutToBuffer(const TFrameBuffer &Fb, int64_t L, int64_t T, int64_t R, int64_t B) {
+  L = std::max<int64_t>(L, 0), T = std::max<int64_t>(T, 0);
+  R = std::min<int64_t>(R, Fb.Width), B = std::min<int64_t>(B, Fb.Height);
+  if (L >= R || T >= B) return {};
+  return Box(L, T, R, B);
+}
+
+void Span(TFrameBuffer &Fb, int Y, int64_t X0, int64_t X1, uint32_t Color) { // X0 .. X1 - 1
+  X0 = std::max<int64_t>(X0, 0), X1 = std::min<int64_t>(X1, Fb.Width);
+  if (Y < 0 || Y >= Fb.Height || X0 >= X1) return;
+  std::fill(Fb.Bits + Y * Fb.Stride + X0, Fb.Bits + Y * Fb.Stride + X1, Color);
+}
+
+// Outline pixels X0 .. X1 - 1 of row Y, dotted by the parity of X + Y.
+void StrokeSpan(TFrameBuffer &Fb, int Y, int64_t X0, int64_t X1, const TStroke &S) {
+  if (!S.Dotted) return Span(Fb, Y, X0, X1, S.Pen);
+  X0 = std::max<int64_t>(X0, 0), X1 = std::min<int64_t>(X1, Fb.Width);
+  if (Y < 0 || Y >= Fb.Height) return;
+  for (int64_t X = X0; X < X1; ++X)
+    Fb.Set(static_cast<int>(X), Y, ((X + Y) & 1) == 0 ? S.Pen : S.Gap);
+}
+
+TRect Normalised(TRect R) {
+  if (R.Left > R.Right) std::swap(R.Left, R.Right);
+  if (R.Top > R.Bottom) std::swap(R.Top, R.Bottom);
+  return R;
+}
+
+} // namespace
+
+bool IsEmpty(const TDirtyBox &B) { return B.Left >= B.Right || B.Top >= B.Bottom; }
+
+TDirtyBox Union(const TDirtyBox &A, const TDirtyBox &B) {
+  if (IsEmpty(A)) return B;
+  if (IsEmpty(B)) return A;
+  return {std::min(A.Left, B.Left), std::min(A.Top, B.Top), std::max(A.Right, B.Right),
+          std::max(A.Bottom, B.Bottom)};
+}
+
+TDirtyBox FillBox(TFrameBuffer &Fb, const TRect &R, uint32_t Color) {
+  const TDirtyBox Cut = CutToBuffer(Fb, R.Left, R.Top, R.Right, R.Bottom);
+  for (int Y = Cut.Top; Y < Cut.Bottom; ++Y) Span(Fb, Y, Cut.Left, Cut.Right, Color);
+  return Cut;
+}
+
+TDirtyBox FrameBox(TFrameBuffer &Fb, TRect R, const TStroke &Stroke, uint32_t Fill) {
+  R = Normalised(R);
+  const int64_t L = R.Left, T = R.Top, Rt = int64_t{R.Right} - 1, B = int64_t{R.Bottom} - 1;
+  const TDirtyBox Cut = CutToBuffer(Fb, L, T, Rt + 1, B + 1);
+  for (int Y = Cut.Top; Y < Cut.Bottom; ++Y) {
+    if (Y == T || Y == B) {
+      StrokeSpan(Fb, Y, L, Rt + 1, Stroke);
+      continue;
+    }
+    StrokeSpan(Fb, Y, L, L + 1, Stroke);
+    Span(Fb, Y, L + 1, Rt, Fill);
+    if (Rt > L) StrokeSpan(Fb, Y, Rt, Rt + 1, Stroke);
+  }
+  return Cut;
+}
+
+TDirtyBox DrawLine(TFrameBuffer &Fb, int32_t X0, int32_t Y0, int32_t X1, int32_t Y1,
+                   const TStroke &Stroke) {
+  const int64_t DX = int64_t{X1} - X0, DY = int64_t{Y1} - Y0;
+  if (DX == 0 && DY == 0) return {};
+  // Walk the major axis; the minor offset at step I is floor((2 I A + B - 1) / 2B), which is
+  // I * A / B rounded with ties kept toward the start.
+  const bool XMajor = std::abs(DX) >= std::abs(DY);
+  const int64_t Major0 = XMajor ? X0 : Y0, Minor0 = XMajor ? Y0 : X0;
+  const int64_t MajorDelta = XMajor ? DX : DY, MinorDelta = XMajor ? DY : DX;
+  const int64_t MajorStep = MajorDelta > 0 ? 1 : -1, MinorStep = MinorDelta >= 0 ? 1 : -1;
+  const int64_t B = std::abs(MajorDelta), A = std::abs(MinorDelta);
+  const int64_t MajorSize = XMajor ? Fb.Width : Fb.Height, MinorSize = XMajor ? Fb.Height : Fb.Width;
+
+  // Steps that keep the major coordinate inside the buffer, and those before the end.
+  Int128 First = 0, Last = B - 1;
+  if (MajorStep > 0) First = std::max<Int128>(First, -Major0), Last = std::min<Int128>(Last, MajorSize - 1 - Major0);
+  else First = std::max<Int128>(First, Major0 - (MajorSize - 1)), Last = std::min<Int128>(Last, Major0);
+  // Steps whose minor offset M keeps the minor coordinate inside: M in [Low, High].
+  const Int128 Low = MinorStep > 0 ? -Minor0 : Minor0 - (MinorSize - 1);
+  const Int128 High = MinorStep > 0 ? MinorSize - 1 - Minor0 : Minor0;
+  if (A == 0) {
+    if (Low > 0 || High < 0) return {};
+  } else {
+    First = std::max(First, CeilDiv(Int128{2} * B * Low - B + 1, Int128{2} * A));
+    Last = std::min(Last, FloorDiv(Int128{2} * B * (High + 1) - B, Int128{2} * A));
+  }
+  if (First > Last) return {};
+
+  const Int128 Start = Int128{2} * First * A + B - 1;
+  int64_t Offset = static_cast<int64_t>(FloorDiv(Start, Int128{2} * B));
+  int64_t Rest = static_cast<int64_t>(Start - Int128{Offset} * 2 * B);
+  const auto Pixel = [&](int64_t I) {
+    const int64_t Major = Major0 + MajorStep * I, Minor = Minor0 + MinorStep * Offset;
+    return XMajor ? TPoint{static_cast<int32_t>(Major), static_cast<int32_t>(Minor)}
+                  : TPoint{static_cast<int32_t>(Minor), static_cast<int32_t>(Major)};
+  };
+  const TPoint From = Pixel(static_cast<int64_t>(First));
+  TPoint To = From;
+  for (int64_t I = static_cast<int64_t>(First); I <= static_cast<int64_t>(Last); ++I) {
+    To = Pixel(I);
+    Fb.Set(To.X, To.Y, !Stroke.Dotted || (I & 1) == 0 ? Stroke.Pen : Stroke.Gap);
+    Rest += 2 * A;
+    if (Rest >= 2 * B) Rest -= 2 * B, ++Offset;
+  }
+  return {std::min(From.X, To.X), std::min(From.Y, To.Y), std::max(From.X, To.X) + 1,
+          std::max(From.Y, To.Y) + 1};
+}
+
+namespace {
+
+// Half-open pixel span of one ellipse row, relative to the box's left column; empty if
+// Begin >= End. Pixel K of a row has doubled centre offset 2K + 1 - W from the box's middle;
+// it is inside when X^2 H^2 + Y^2 W^2 <= W^2 H^2 for its doubled offsets X and Y.
+struct TRowSpan {
+  int64_t Begin = 0, End = 0;
+};
+
+TRowSpan EllipseRow(int64_t W, int64_t H, int64_t Row) {
+  if (Row < 0 || Row >= H) return {};
+  const int64_t Y = 2 * Row + 1 - H;
+  int64_t XMax = 0; // the largest allowed |X|, of the parity of W - 1
+  if (W < (int64_t{1} << 30) && H < (int64_t{1} << 30)) {
+    const Int128 Limit = Int128{W} * W * (Int128{H} * H - Int128{Y} * Y);
+    const auto Fits = [&](int64_t X) { return Int128{X} * X * H * H <= Limit; };
+    XMax = static_cast<int64_t>(std::sqrt(static_cast<long double>(Limit)) / H);
+    XMax = std::min(XMax + 2, W + 1);
+    while (XMax >= 0 && (((XMax ^ (W - 1)) & 1) != 0 || !Fits(XMax))) --XMax;
+  } else { // boxes past 2^30 pixels: the same test in long double
+    const long double R = 1.0L - (static_cast<long double>(Y) * Y) / (static_cast<long double>(H) * H);
+    XMax = static_cast<int64_t>(std::floor(static_cast<long double>(W) * std::sqrt(R)));
+    if (((XMax ^ (W - 1)) & 1) != 0) --XMax;
+  }
+  if (XMax < 0) return {};
+  return {(W - 1 - XMax) / 2, (W - 1 + XMax) / 2 + 1};
+}
+
+} // namespace
+
+TDirtyBox DrawEllipse(TFrameBuffer &Fb, TRect R, const TStroke &Stroke, uint32_t Fill) {
+  R = Normalised(R);
+  const int64_t W = int64_t{R.Right} - R.Left, H = int64_t{R.Bottom} - R.Top;
+  const TDirtyBox Cut = CutToBuffer(Fb, R.Left, R.Top, R.Right, R.Bottom);
+  if (W <= 0 || H <= 0 || IsEmpty(Cut)) return {};
+  TDirtyBox Changed{};
+  for (int Y = Cut.Top; Y < Cut.Bottom; ++Y) {
+    const int64_t Row = int64_t{Y} - R.Top;
+    const TRowSpan Here = EllipseRow(W, H, Row);
+    if (Here.Begin >= Here.End) continue;
+    const TRowSpan Above = EllipseRow(W, H, Row - 1), Below = EllipseRow(W, H, Row + 1);
+    // Interior: not an end of this row, and inside the rows above and below.
+    const int64_t InBegin = std::max({Here.Begin + 1, Above.Begin, Below.Begin});
+    const int64_t InEnd = std::min({Here.End - 1, Above.End, Below.End});
+    const int64_t L = R.Left;
+    if (InBegin < InEnd) {
+      StrokeSpan(Fb, Y, L + Here.Begin, L + InBegin, Stroke);
+      Span(Fb, Y, L + InBegin, L + InEnd, Fill);
+      StrokeSpan(Fb, Y, L + InEnd, L + Here.End, Stroke);
+    } else {
+      StrokeSpan(Fb, Y, L + Here.Begin, L + Here.End, Stroke);
+    }
+    Changed = Union(Changed, CutToBuffer(Fb, L + Here.Begin, Y, L + Here.End, int64_t{Y} + 1));
+  }
+  return Changed;
+}

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QStringList>
 
 #include <cstdio>
 #include <unistd.h>
@@ -10,19 +11,22 @@ namespace {
 
 TApplication TheApplication;
 
-// Qt ends the process with abort() when no platform plugin can reach a display; while the
-// toolkit starts, such a fatal message becomes one clear line and exit status 1 instead.
-void NoDisplay(QtMsgType Type, const QMessageLogContext &, const QString &Message) {
+// Qt ends the process with abort() when no platform plugin can reach a display. While the
+// toolkit starts, its messages are held back; a fatal one becomes a single clear line and exit
+// status 1, and on success the held messages are passed on as they came.
+QStringList HeldMessages;
+
+void HoldStartupMessage(QtMsgType Type, const QMessageLogContext &, const QString &Message) {
   if (Type != QtFatalMsg) {
-    std::fprintf(stderr, "%s\n", Message.toLocal8Bit().constData());
+    HeldMessages << Message;
     return;
   }
   const QByteArray Display = qgetenv("DISPLAY"), Wayland = qgetenv("WAYLAND_DISPLAY");
+  const QString Cause = HeldMessages.isEmpty() ? Message.section('\n', 0, 0) : HeldMessages.first();
   std::fprintf(stderr,
-               "clipdemo: cannot open its window: no X or Wayland display reachable "
-               "(DISPLAY=\"%s\", WAYLAND_DISPLAY=\"%s\"; the toolkit said: %s)\n",
-               Display.constData(), Wayland.constData(),
-               Message.section('\n', 0, 0).toLocal8Bit().constData());
+               "clipdemo: no X or Wayland display reachable to show the window on "
+               "(DISPLAY=\"%s\", WAYLAND_DISPLAY=\"%s\": %s)\n",
+               Display.constData(), Wayland.constData(), Cause.toLocal8Bit().constData());
   std::fflush(stderr);
   _exit(1);
 }
@@ -33,16 +37,24 @@ TApplication *Application = &TheApplication;
 
 TApplication::TApplication() : TComponent(nullptr) {}
 
-TApplication::~TApplication() {
+// By now Run has released everything; a toolkit still alive here is left to the process's
+// end, since Qt cannot be torn down once the exit handlers have started.
+TApplication::~TApplication() { static_cast<void>(FApp.release()); }
+
+void TApplication::Shutdown() {
   DestroyComponents(); // the forms' widgets go before the toolkit does
+  FMainForm = nullptr;
   FApp.reset();
 }
 
 void TApplication::Initialize(int &Argc, char **Argv) {
   if (FApp) return;
-  const QtMessageHandler Previous = qInstallMessageHandler(NoDisplay);
+  qInstallMessageHandler(HoldStartupMessage);
   FApp = std::make_unique<QApplication>(Argc, Argv);
-  qInstallMessageHandler(Previous);
+  qInstallMessageHandler(nullptr);
+  for (const QString &Message : HeldMessages)
+    std::fprintf(stderr, "%s\n", Message.toLocal8Bit().constData());
+  HeldMessages.clear();
 }
 
 bool TApplication::Build(TForm &Form) {
@@ -58,7 +70,11 @@ bool TApplication::Build(TForm &Form) {
 }
 
 int TApplication::Run() {
-  if (FFailed || !FMainForm || !FApp) return 1;
-  FMainForm->Show();
-  return QApplication::exec();
+  int Code = 1;
+  if (!FFailed && FMainForm && FApp) {
+    FMainForm->Show();
+    Code = QApplication::exec();
+  }
+  Shutdown();
+  return Code;
 }

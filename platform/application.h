@@ -24,12 +24,14 @@ public:
     TForm *Raw = Own(std::move(Form));
     if (!Build(*Raw)) Reference = nullptr;
   }
-  // Shows the main form and dispatches events until it closes; the process's exit status.
+  // Shows the main form and dispatches events until it closes, then releases the forms and
+  // the toolkit; returns the process's exit status.
   int Run();
   TForm *MainForm() const { return FMainForm; }
 
 private:
   bool Build(TForm &Form);
+  void Shutdown();
 
   std::unique_ptr<class QApplication> FApp;
   TForm *FMainForm = nullptr;

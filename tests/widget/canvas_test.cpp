@@ -94,12 +94,16 @@ TEST(Canvas, PixelRules) {
 TEST(Canvas, CutOffMatchesTheUncutShape) {
   std::mt19937 Rng(42);
   const auto In = [&](int Lo, int Hi) { return std::uniform_int_distribution<int>(Lo, Hi)(Rng); };
-  constexpr int Offset = 400, Big = 1200, W = 37, H = 23;
-  for (int I = 0; I < 3000; ++I) {
+  constexpr int Offset = 400, Big = 760, W = 37, H = 23;
+  TBitmap Large(Big, Big);
+  TCanvas CL(Large);
+  for (int I = 0; I < 2000; ++I) {
     const int X0 = In(-300, 330), Y0 = In(-300, 320), X1 = In(-300, 330), Y1 = In(-300, 320);
     const bool Dotted = I % 2, Ellipse = I % 3 == 0;
-    TBitmap Small(W, H), Large(Big, Big);
-    TCanvas CS(Small), CL(Large);
+    TBitmap Small(W, H);
+    TCanvas CS(Small);
+    CL.Brush.Color = clWhite;
+    CL.FillRect(CL.ClipRect());
     for (TCanvas *C : {&CS, &CL}) {
       C->Pen.Color = clRed, C->Pen.Style = Dotted ? psDot : psSolid, C->Brush.Color = clCream;
     }

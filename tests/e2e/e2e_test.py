@@ -188,7 +188,13 @@ SCREEN = None
 
 class E2E(unittest.TestCase):
     def setUp(self):
-        self.program = Program(SCREEN)
+        self.program = self.start()
+
+    def start(self):
+        try:
+            return Program(SCREEN)
+        except TimeoutError as e:
+            self.fail("%s (screenshot: %s)" % (e, self.screenshot()))
 
     def tearDown(self):
         self.program.stop()
@@ -206,6 +212,12 @@ class E2E(unittest.TestCase):
     def check(self, condition, message):
         if not condition:
             self.fail("%s (screenshot: %s)" % (message, self.screenshot()))
+
+    def wait(self, condition, what, timeout=5.0):
+        try:
+            return wait_for(condition, timeout, what)
+        except TimeoutError as e:
+            self.check(False, str(e))
 
     def wait_pixel(self, x, y, color, what=None):
         try:
@@ -317,7 +329,7 @@ class E2E(unittest.TestCase):
             self.wait_pixel(x, y, RED, "press %s" % ((x, y, button, keys),))
         varied = p.picture()
         p.stop()
-        self.program = plain = Program(SCREEN)
+        self.program = plain = self.start()
         for x, y, _, _ in inputs:
             plain.press(x, y)
             self.wait_pixel(x, y, RED, "plain press at (%d, %d)" % (x, y))
@@ -358,7 +370,7 @@ class E2E(unittest.TestCase):
         self.wait_pixel(300, 200, RED, "the press after")
         after = p.picture()
         p.stop()
-        self.program = fresh = Program(SCREEN)
+        self.program = fresh = self.start()
         fresh.press(300, 200)
         self.wait_pixel(300, 200, RED, "the press on a fresh start")
         self.check(fresh.picture() == after, "a press beside the picture entered a point")
@@ -379,15 +391,15 @@ class E2E(unittest.TestCase):
     def settled_looks(self):
         """The buttons once the window is active and they have been repainted for it."""
         window = int(self.program.window)
-        wait_for(lambda: ("0x%x" % window) in SCREEN.run("xprop", "-root", "_NET_ACTIVE_WINDOW"),
-                 what="the window to be active")
+        self.wait(lambda: ("0x%x" % window) in SCREEN.run("xprop", "-root", "_NET_ACTIVE_WINDOW"),
+                  "the window to be active")
         previous = [None]
 
         def steady():
             now = self.button_looks()
             same, previous[0] = now == previous[0], now
             return same and now
-        return wait_for(steady, what="the buttons to settle")
+        return self.wait(steady, "the buttons to settle")
 
     def test_focus_moves_and_escape_does_nothing(self):
         # Focus frames show once the keyboard has moved the focus, so the two looks to tell
@@ -396,18 +408,15 @@ class E2E(unittest.TestCase):
         start = self.settled_looks()
         p.key("Escape")
         p.key("Tab")
-        on_clear = wait_for(lambda: self.button_looks() != start and self.settled_looks(),
-                            what="Tab to move the focus")
+        on_clear = self.wait(lambda: self.button_looks() != start and self.settled_looks(),
+                             "Tab to move the focus")
         p.key("shift+Tab")
-        on_ok = wait_for(lambda: self.button_looks() != on_clear and self.settled_looks(),
-                         what="Shift+Tab to move the focus back")
+        on_ok = self.wait(lambda: self.button_looks() != on_clear and self.settled_looks(),
+                          "Shift+Tab to move the focus back")
         self.check(on_ok[1] != on_clear[1] and on_ok[0] != on_clear[0], "the focus moved")
         for key, look in (("Right", on_clear), ("Left", on_ok), ("Down", on_clear), ("Up", on_ok)):
             p.key(key)
-            try:
-                wait_for(lambda: self.button_looks() == look, timeout=5)
-            except TimeoutError:
-                self.check(False, key + " did not move the focus")
+            self.wait(lambda: self.button_looks() == look, key + " to move the focus")
         p.press(200, 200)  # presses on the picture leave the focus on "Ok"
         self.wait_pixel(200, 200, RED, "press")
         self.check(p.process.poll() is None, "Escape ended the program")
@@ -430,7 +439,7 @@ class E2E(unittest.TestCase):
     def test_ok_and_the_close_box_end_with_status_zero(self):
         self.program.click(*OK_BUTTON)
         self.check(self.program.wait_exit() == 0, "Ok did not end with status 0")
-        self.program = Program(SCREEN)
+        self.program = self.start()
         SCREEN.run("wmctrl", "-c", "Form1")  # the window manager's close request
         self.check(self.program.wait_exit() == 0, "the close box did not end with status 0")
 

@@ -24,14 +24,26 @@ std::vector<TSegment> MakeSet(TSet Set) {
   while (Out.size() < Count) {
     TSegment S;
     switch (Set) {
-    case TSet::Random: S = {Any(), Any()}; break;
-    case TSet::Inside: S = {{In(50, 519), In(50, 351)}, {In(50, 519), In(50, 351)}}; break;
+    case TSet::Random:
+      S = {Any(), Any()};
+      break;
+    case TSet::Inside:
+      S = {{In(50, 519), In(50, 351)}, {In(50, 519), In(50, 351)}};
+      break;
     case TSet::Outside:
       switch (In(0, 3)) { // both ends beyond one edge
-      case 0: S = {{In(-100, 49), In(-100, 501)}, {In(-100, 49), In(-100, 501)}}; break;
-      case 1: S = {{In(-100, 669), In(-100, 49)}, {In(-100, 669), In(-100, 49)}}; break;
-      case 2: S = {{In(520, 669), In(-100, 501)}, {In(520, 669), In(-100, 501)}}; break;
-      default: S = {{In(-100, 669), In(352, 501)}, {In(-100, 669), In(352, 501)}}; break;
+      case 0:
+        S = {{In(-100, 49), In(-100, 501)}, {In(-100, 49), In(-100, 501)}};
+        break;
+      case 1:
+        S = {{In(-100, 669), In(-100, 49)}, {In(-100, 669), In(-100, 49)}};
+        break;
+      case 2:
+        S = {{In(520, 669), In(-100, 501)}, {In(520, 669), In(-100, 501)}};
+        break;
+      default:
+        S = {{In(-100, 669), In(352, 501)}, {In(-100, 669), In(352, 501)}};
+        break;
       }
       break;
     case TSet::Crossing: {
@@ -53,9 +65,10 @@ const std::vector<TSegment> &SetOf(TSet Set) {
 }
 
 void PerSegment(benchmark::State &State) {
-  State.counters["ns/segment"] = benchmark::Counter(
-      static_cast<double>(Count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  State.counters["ns/segment"] = State.counters["ns/segment"] * 1e9;
+  // Iterations x Count x 1e-9 per second, inverted: nanoseconds per segment.
+  State.counters["ns/segment"] = benchmark::Counter(static_cast<double>(Count) * 1e-9,
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
 }
 
 void BM_ClipSegment(benchmark::State &State, TSet Set) {
@@ -108,10 +121,10 @@ void BM_Copy(benchmark::State &State, TSet Set) {
 
 } // namespace
 
-#define CLIP_SETS(Fn)                                                                          \
-  BENCHMARK_CAPTURE(Fn, random, TSet::Random)->Unit(benchmark::kMillisecond);                  \
-  BENCHMARK_CAPTURE(Fn, inside, TSet::Inside)->Unit(benchmark::kMillisecond);                  \
-  BENCHMARK_CAPTURE(Fn, outside, TSet::Outside)->Unit(benchmark::kMillisecond);                \
+#define CLIP_SETS(Fn)                                                                              \
+  BENCHMARK_CAPTURE(Fn, random, TSet::Random)->Unit(benchmark::kMillisecond);                      \
+  BENCHMARK_CAPTURE(Fn, inside, TSet::Inside)->Unit(benchmark::kMillisecond);                      \
+  BENCHMARK_CAPTURE(Fn, outside, TSet::Outside)->Unit(benchmark::kMillisecond);                    \
   BENCHMARK_CAPTURE(Fn, crossing, TSet::Crossing)->Unit(benchmark::kMillisecond)
 
 CLIP_SETS(BM_ClipSegment);

@@ -22,7 +22,8 @@ double CpuSeconds() {
   return static_cast<double>(T.tv_sec) + static_cast<double>(T.tv_nsec) * 1e-9;
 }
 
-const TColor Colors[] = {clBlack, clWhite, clRed, clBlue, clCream, clBtnFace, clBtnShadow, clWindowText};
+const TColor Colors[] = {clBlack, clWhite,   clRed,       clBlue,
+                         clCream, clBtnFace, clBtnShadow, clWindowText};
 
 } // namespace
 
@@ -51,13 +52,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
     const TRect R{In.Coordinate(), In.Coordinate(), In.Coordinate(), In.Coordinate()};
     const double Start = CpuSeconds();
     switch (Op) {
-    case 0: Canvas.Pen.Color = Colors[static_cast<uint32_t>(R.Left) % 8]; break;
-    case 1: Canvas.Pen.Style = R.Left & 1 ? psDot : psSolid; break;
-    case 2: Canvas.Brush.Color = Colors[static_cast<uint32_t>(R.Left) % 8]; break;
-    case 3: Canvas.FillRect(R), FillBox(Fb, R, Fill); break;
-    case 4: Canvas.Rectangle(R), FrameBox(Fb, R, Stroke, Fill); break;
-    case 5: Canvas.Ellipse(R.Left, R.Top, R.Right, R.Bottom), DrawEllipse(Fb, R, Stroke, Fill); break;
-    case 6: Canvas.MoveTo(R.Left, R.Top), Pos = {R.Left, R.Top}; break;
+    case 0:
+      Canvas.Pen.Color = Colors[static_cast<uint32_t>(R.Left) % 8];
+      break;
+    case 1:
+      Canvas.Pen.Style = R.Left & 1 ? psDot : psSolid;
+      break;
+    case 2:
+      Canvas.Brush.Color = Colors[static_cast<uint32_t>(R.Left) % 8];
+      break;
+    case 3:
+      Canvas.FillRect(R), FillBox(Fb, R, Fill);
+      break;
+    case 4:
+      Canvas.Rectangle(R), FrameBox(Fb, R, Stroke, Fill);
+      break;
+    case 5:
+      Canvas.Ellipse(R.Left, R.Top, R.Right, R.Bottom), DrawEllipse(Fb, R, Stroke, Fill);
+      break;
+    case 6:
+      Canvas.MoveTo(R.Left, R.Top), Pos = {R.Left, R.Top};
+      break;
     case 7:
       Canvas.LineTo(R.Left, R.Top), DrawLine(Fb, Pos.X, Pos.Y, R.Left, R.Top, Stroke);
       Pos = {R.Left, R.Top};
@@ -74,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
     for (int X = -Guard; X < W + Guard; ++X) {
       const bool Inside = X >= 0 && X < W && Y >= 0 && Y < H;
       const uint32_t P = Guarded[static_cast<size_t>(Y + Guard) * Stride + X + Guard];
-      if (!Inside && P != GuardPixel) std::abort();      // written outside the bitmap
+      if (!Inside && P != GuardPixel) std::abort();        // written outside the bitmap
       if (Inside && P != Bitmap.Pixel(X, Y)) std::abort(); // canvas and rasterisers disagree
     }
   return 0;

@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
   TFuzzInput In(Data, Size);
   const TSegment S{{In.Coordinate(), In.Coordinate()}, {In.Coordinate(), In.Coordinate()}};
   TRect R{50, 50, 519, 351};
-  if (In.Take<uint8_t>() & 1) R = {In.Coordinate(), In.Coordinate(), In.Coordinate(), In.Coordinate()};
+  if (In.Take<uint8_t>() & 1)
+    R = {In.Coordinate(), In.Coordinate(), In.Coordinate(), In.Coordinate()};
 
   TSegment Got;
   const bool Visible = ClipSegment(S, Got, R);
@@ -20,14 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
   if (Visible) {
     if (OutCode(Got.P1, R) | OutCode(Got.P2, R)) std::abort();
     for (const TPoint &P : {Got.P1, Got.P2})
-      if (!SegmentMeetsBox(S, int64_t{P.X} - M, int64_t{P.Y} - M, int64_t{P.X} + M, int64_t{P.Y} + M))
+      if (!SegmentMeetsBox(S, int64_t{P.X} - M, int64_t{P.Y} - M, int64_t{P.X} + M,
+                           int64_t{P.Y} + M))
         std::abort();
   }
-  if (Visible && !SegmentMeetsBox(S, int64_t{R.Left} - M, int64_t{R.Top} - M,
-                                  int64_t{R.Right} + M, int64_t{R.Bottom} + M))
+  if (Visible && !SegmentMeetsBox(S, int64_t{R.Left} - M, int64_t{R.Top} - M, int64_t{R.Right} + M,
+                                  int64_t{R.Bottom} + M))
     std::abort();
-  if (!Visible && SegmentMeetsBox(S, int64_t{R.Left} + M, int64_t{R.Top} + M,
-                                  int64_t{R.Right} - M, int64_t{R.Bottom} - M))
+  if (!Visible && SegmentMeetsBox(S, int64_t{R.Left} + M, int64_t{R.Top} + M, int64_t{R.Right} - M,
+                                  int64_t{R.Bottom} - M))
     std::abort();
 
   const auto Small = [](int32_t V) { return V >= -(1 << 20) && V <= (1 << 20); };

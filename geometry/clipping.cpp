@@ -6,28 +6,38 @@ namespace {
 
 __extension__ typedef __int128 Int128; // 128 bits without -Wpedantic noise
 
-// Moved coordinate: From + Delta * Offset / Divisor, quotient truncated toward zero.
-// The result lies between From and From + Delta (|Offset| <= |Divisor|), so it fits 32 bits.
-int32_t Interpolate(int32_t From, int64_t Delta, int64_t Offset, int64_t Divisor) {
-  int32_t Product32 = 0;
-  // Screen-sized ends: the 32-bit product of the rule itself, and a 32-bit division.
-  if (Delta == static_cast<int32_t>(Delta) && Offset == static_cast<int32_t>(Offset) &&
-      Divisor == static_cast<int32_t>(Divisor) &&
-      !__builtin_mul_overflow(static_cast<int32_t>(Delta), static_cast<int32_t>(Offset),
-                              &Product32))
-    return From + Product32 / static_cast<int32_t>(Divisor);
-  // Far-out ends: differences need 33 bits and their product up to 65.
-  const Int128 Product = static_cast<Int128>(Delta) * Offset;
-  return static_cast<int32_t>(From + static_cast<int64_t>(Product / Divisor));
+// Screen-sized figures: within +-2^14 every difference fits 15 bits and every product 30, so
+// the rule's own 32-bit arithmetic is exact and needs no checks.
+struct TScreenMath {
+  using Int = int32_t;
+  static int32_t Moved(int32_t From, int32_t Delta, int32_t Offset, int32_t Divisor) {
+    return From + Delta * Offset / Divisor;
+  }
+};
+
+// Any int32 figures: differences in 64 bits, and the product exactly, in 128 bits where 64 do
+// not hold it. It equals the 32-bit product wherever that does not overflow. The result lies
+// between From and From + Delta (|Offset| <= |Divisor|), so it fits 32 bits.
+struct TExactMath {
+  using Int = int64_t;
+  static int32_t Moved(int64_t From, int64_t Delta, int64_t Offset, int64_t Divisor) {
+    int64_t Product = 0;
+    if (!__builtin_mul_overflow(Delta, Offset, &Product))
+      return static_cast<int32_t>(From + Product / Divisor);
+    return static_cast<int32_t>(
+        From + static_cast<int64_t>(static_cast<Int128>(Delta) * Offset / Divisor));
+  }
+};
+
+bool Fits14(int32_t V) {
+  return V >= -(1 << 14) && V <= (1 << 14);
 }
 
-} // namespace
-
-bool ClipSegment(const TSegment &Source, TSegment &Clipped, const TRect &R) {
-  Clipped = Source;
-  TRegionCode C1 = OutCode(Source.P1, R);
-  TRegionCode C2 = OutCode(Source.P2, R);
-  if ((C1 | C2) == 0) return true;
+template <class Math>
+bool Passes(TSegment &Clipped, const TRect &R, TRegionCode C1, TRegionCode C2) {
+  using Int = typename Math::Int;
+  const int32_t Edges[4] = {R.Left, R.Top, R.Right, R.Bottom}; // the edge of bit 1 << K
+  TPoint A = Clipped.P1, B = Clipped.P2;
 
   // Every move puts P1 on an edge line, and each new coordinate lies between the two current
   // ends, so the ends' bounding box only shrinks: once an end was moved onto an edge, neither
@@ -35,31 +45,41 @@ bool ClipSegment(const TSegment &Source, TSegment &Clipped, const TRect &R) {
   // the bound on the passes only makes that argument's failure impossible to turn into a hang.
   for (int Pass = 0; Pass < 4; ++Pass) {
     if ((C1 & C2) != 0) return false;
-    if (C1 == 0) {
-      SwapPoints(Clipped.P1, Clipped.P2);
-      SwapCodes(C1, C2);
+    // Which end is outside, and which edge comes first, are as unpredictable as the segments
+    // are: both choices are made with masks rather than branches.
+    // The outside end becomes P1; the exchange is not undone.
+    const int32_t Exchange = -static_cast<int32_t>(C1 == 0);
+    const int32_t SX = (A.X ^ B.X) & Exchange, SY = (A.Y ^ B.Y) & Exchange;
+    A.X ^= SX, B.X ^= SX, A.Y ^= SY, B.Y ^= SY;
+    const TRegionCode SC = static_cast<TRegionCode>((C1 ^ C2) & Exchange);
+    C1 ^= SC, C2 ^= SC;
+    // The first edge, in the order of the bits 1, 2, 4, 8, that P1 lies beyond: Left and Right
+    // fix X, Top and Bottom fix Y. P1 lies strictly beyond it and P2 does not, so the divisor
+    // is not zero.
+    const int Edge = __builtin_ctz(C1);
+    const int32_t E = Edges[Edge];
+    const int32_t FixX = -static_cast<int32_t>((Edge & 1) == 0);
+    const int32_t AFixed = (A.X & FixX) | (A.Y & ~FixX), BFixed = (B.X & FixX) | (B.Y & ~FixX);
+    const int32_t AFree = (A.Y & FixX) | (A.X & ~FixX), BFree = (B.Y & FixX) | (B.X & ~FixX);
+    const int32_t Moved =
+        Math::Moved(AFree, Int{BFree} - AFree, Int{E} - AFixed, Int{BFixed} - AFixed);
+    A.X = (E & FixX) | (Moved & ~FixX);
+    A.Y = (Moved & FixX) | (E & ~FixX);
+    C1 = OutCode(A, R); // P2 did not move: its code stands
+    if ((C1 | C2) == 0) {
+      Clipped = {A, B};
+      return true;
     }
-    TPoint &P1 = Clipped.P1;
-    const TPoint &P2 = Clipped.P2;
-    // The moved end lies strictly beyond the edge and P2 does not, so no divisor is zero.
-    const int64_t DX = int64_t{P2.X} - P1.X;
-    const int64_t DY = int64_t{P2.Y} - P1.Y;
-    if (C1 & rcLeft) {
-      P1.Y = Interpolate(P1.Y, DY, int64_t{R.Left} - P1.X, DX);
-      P1.X = R.Left;
-    } else if (C1 & rcTop) {
-      P1.X = Interpolate(P1.X, DX, int64_t{R.Top} - P1.Y, DY);
-      P1.Y = R.Top;
-    } else if (C1 & rcRight) {
-      P1.Y = Interpolate(P1.Y, DY, int64_t{R.Right} - P1.X, DX);
-      P1.X = R.Right;
-    } else {
-      P1.X = Interpolate(P1.X, DX, int64_t{R.Bottom} - P1.Y, DY);
-      P1.Y = R.Bottom;
-    }
-    C1 = OutCode(Clipped.P1, R);
-    C2 = OutCode(Clipped.P2, R);
-    if ((C1 | C2) == 0) return true;
   }
   return false; // unreachable by the argument above
+}
+
+} // namespace
+
+bool ClipSegmentPasses(TSegment &Clipped, const TRect &R, TRegionCode C1, TRegionCode C2) {
+  if (Fits14(Clipped.P1.X) && Fits14(Clipped.P1.Y) && Fits14(Clipped.P2.X) &&
+      Fits14(Clipped.P2.Y) && Fits14(R.Left) && Fits14(R.Top) && Fits14(R.Right) &&
+      Fits14(R.Bottom)) [[likely]]
+    return Passes<TScreenMath>(Clipped, R, C1, C2);
+  return Passes<TExactMath>(Clipped, R, C1, C2);
 }

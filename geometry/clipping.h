@@ -4,6 +4,9 @@
 #include "geometry/types.h"
 
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // Which sides of a rectangle a point lies beyond; 0 means inside or on the border.
 using TRegionCode = uint8_t;
@@ -14,13 +17,17 @@ inline constexpr TRegionCode rcRight = 4;  // X > Right
 inline constexpr TRegionCode rcBottom = 8; // Y > Bottom
 
 // Strict comparisons: the rectangle is closed on all four sides, Right and Bottom included.
+// The four comparisons are made side by side and their results packed in bit order 1, 2, 4, 8;
+// plain comparisons against a known rectangle tend to become jumps that random ends defeat.
 inline TRegionCode OutCode(const TPoint &P, const TRect &R) {
-  TRegionCode Code = 0;
-  Code |= P.X < R.Left ? rcLeft : 0;
-  Code |= P.Y < R.Top ? rcTop : 0;
-  Code |= P.X > R.Right ? rcRight : 0;
-  Code |= P.Y > R.Bottom ? rcBottom : 0;
-  return Code;
+#if defined(__SSE2__)
+  const __m128i Low = _mm_set_epi32(P.Y, P.X, R.Top, R.Left);      // lanes 0..3: Left Top X Y
+  const __m128i High = _mm_set_epi32(R.Bottom, R.Right, P.Y, P.X); // lanes 0..3: X Y Right Bottom
+  return static_cast<TRegionCode>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(Low, High))));
+#else
+  return static_cast<TRegionCode>((P.X < R.Left) | (P.Y < R.Top) << 1 | (P.X > R.Right) << 2 |
+                                  (P.Y > R.Bottom) << 3);
+#endif
 }
 
 inline void SwapPoints(TPoint &A, TPoint &B) {
@@ -35,6 +42,9 @@ inline void SwapCodes(TRegionCode &A, TRegionCode &B) {
   B = T;
 }
 
+// The clipping passes for ends with codes C1 and C2 that are neither both 0 nor share a bit.
+bool ClipSegmentPasses(TSegment &Clipped, const TRect &R, TRegionCode C1, TRegionCode C2);
+
 // True when a part of Source counts as visible in R; Clipped then holds that part, both ends
 // inside or on R, possibly in the reverse order of Source. On false Clipped is of no use.
 //
@@ -43,4 +53,11 @@ inline void SwapCodes(TRegionCode &A, TRegionCode &B) {
 // truncated toward zero, computed from the already rounded ends. The results are those of
 // 32-bit arithmetic wherever its product does not overflow; beyond that the product is formed
 // exactly, so any int32 input gives a defined result.
-bool ClipSegment(const TSegment &Source, TSegment &Clipped, const TRect &R);
+// Segments wholly inside or plainly outside are decided here, inline, without a call.
+inline bool ClipSegment(const TSegment &Source, TSegment &Clipped, const TRect &R) {
+  Clipped = Source;
+  const TRegionCode C1 = OutCode(Source.P1, R), C2 = OutCode(Source.P2, R);
+  if ((C1 | C2) == 0) return true;
+  if ((C1 & C2) != 0) return false;
+  return ClipSegmentPasses(Clipped, R, C1, C2);
+}

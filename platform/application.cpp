@@ -39,7 +39,9 @@ TApplication::TApplication() : TComponent(nullptr) {}
 
 // By now Run has released everything; a toolkit still alive here is left to the process's
 // end, since Qt cannot be torn down once the exit handlers have started.
-TApplication::~TApplication() { static_cast<void>(FApp.release()); }
+TApplication::~TApplication() {
+  static_cast<void>(FApp.release());
+}
 
 void TApplication::Shutdown() {
   DestroyComponents(); // the forms' widgets go before the toolkit does

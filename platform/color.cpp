@@ -10,9 +10,14 @@ uint32_t ColorToPixel(TColor C) {
   }
   QPalette::ColorRole Role = QPalette::Button;
   switch (C) {
-  case clBtnShadow: Role = QPalette::Dark; break; // the shaded edge of a raised button
-  case clWindowText: Role = QPalette::WindowText; break;
-  default: break; // clBtnFace
+  case clBtnShadow:
+    Role = QPalette::Dark;
+    break; // the shaded edge of a raised button
+  case clWindowText:
+    Role = QPalette::WindowText;
+    break;
+  default:
+    break; // clBtnFace
   }
   return QGuiApplication::palette().color(QPalette::Active, Role).rgba() | 0xFF000000u;
 }

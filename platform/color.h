@@ -17,7 +17,9 @@ enum TColor : uint32_t {
   clWindowText = 0x80000003,
 };
 
-inline constexpr bool IsSystemColor(TColor C) { return (C & 0xFF000000u) == 0x80000000u; }
+inline constexpr bool IsSystemColor(TColor C) {
+  return (C & 0xFF000000u) == 0x80000000u;
+}
 
 // The colour as a 32-bit pixel, 0xFFRRGGBB; system colours from the current desktop palette.
 uint32_t ColorToPixel(TColor C);

@@ -2,7 +2,9 @@
 
 TComponent::TComponent(TComponent *Owner) : FOwner(Owner) {}
 
-TComponent::~TComponent() { DestroyComponents(); }
+TComponent::~TComponent() {
+  DestroyComponents();
+}
 
 void TComponent::DestroyComponents() {
   while (!FComponents.empty()) FComponents.pop_back();

@@ -11,10 +11,18 @@ TControl::~TControl() {
   delete FWidget;
 }
 
-int TControl::Left() const { return FWidget->x(); }
-int TControl::Top() const { return FWidget->y(); }
-int TControl::Width() const { return FWidget->width(); }
-int TControl::Height() const { return FWidget->height(); }
+int TControl::Left() const {
+  return FWidget->x();
+}
+int TControl::Top() const {
+  return FWidget->y();
+}
+int TControl::Width() const {
+  return FWidget->width();
+}
+int TControl::Height() const {
+  return FWidget->height();
+}
 
 void TControl::SetBounds(int Left, int Top, int Width, int Height) {
   FWidget->setGeometry(Left, Top, Width, Height);

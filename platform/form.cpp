@@ -39,7 +39,9 @@ private:
 
 TForm::TForm(TComponent *Owner) : TControl(Owner, new FormWidget(*this)) {}
 
-std::string TForm::Caption() const { return Widget()->windowTitle().toStdString(); }
+std::string TForm::Caption() const {
+  return Widget()->windowTitle().toStdString();
+}
 
 void TForm::SetCaption(const std::string &Caption) {
   Widget()->setWindowTitle(QString::fromStdString(Caption));
@@ -60,11 +62,15 @@ void TForm::SetBorderStyle(TFormBorderStyle Style) {
 }
 
 void TForm::SetClientSize(int Width, int Height) {
-  if (FBorderStyle == bsDialog) Widget()->setFixedSize(Width, Height);
-  else Widget()->resize(Width, Height);
+  if (FBorderStyle == bsDialog)
+    Widget()->setFixedSize(Width, Height);
+  else
+    Widget()->resize(Width, Height);
 }
 
-void TForm::SetPosition(int Left, int Top) { Widget()->move(Left, Top); }
+void TForm::SetPosition(int Left, int Top) {
+  Widget()->move(Left, Top);
+}
 
 void TForm::Create() {
   TFormReader(*this).Read(StoredLayout());
@@ -72,8 +78,14 @@ void TForm::Create() {
   if (OnCreate) OnCreate(this);
 }
 
-void TForm::Show() { Widget()->show(); }
+void TForm::Show() {
+  Widget()->show();
+}
 
-bool TForm::Visible() const { return Widget()->isVisible(); }
+bool TForm::Visible() const {
+  return Widget()->isVisible();
+}
 
-void TForm::Close() { Widget()->close(); }
+void TForm::Close() {
+  Widget()->close();
+}

@@ -49,16 +49,19 @@ TNode Parse(std::string_view Text, const std::string &Where) {
       Open.push_back(&Open.back()->Children.back());
       break;
     }
-    case QXmlStreamReader::EndElement: Open.pop_back(); break;
+    case QXmlStreamReader::EndElement:
+      Open.pop_back();
+      break;
     case QXmlStreamReader::Characters:
       if (!Xml.isWhitespace()) Open.back()->Text += Xml.text().toString().toStdString();
       break;
-    default: break;
+    default:
+      break;
     }
   }
   if (Xml.hasError())
-    throw ELayoutError(Where + ": not readable at line " + std::to_string(Xml.lineNumber()) +
-                       ": " + Xml.errorString().toStdString());
+    throw ELayoutError(Where + ": not readable at line " + std::to_string(Xml.lineNumber()) + ": " +
+                       Xml.errorString().toStdString());
   if (Root.Children.size() != 1 || Root.Children[0].Tag != "ui")
     throw ELayoutError(Where + ": not a form layout (no <ui> element)");
   return std::move(Root.Children[0]);
@@ -94,8 +97,8 @@ std::string String(const TNode &Property, const std::string &Where) {
 
 TColor ColorNamed(const std::string &Name, const std::string &Where) {
   static const std::map<std::string, TColor> Colors{
-      {"clBlack", clBlack},         {"clWhite", clWhite},         {"clRed", clRed},
-      {"clBlue", clBlue},           {"clCream", clCream},         {"clBtnFace", clBtnFace},
+      {"clBlack", clBlack},         {"clWhite", clWhite},          {"clRed", clRed},
+      {"clBlue", clBlue},           {"clCream", clCream},          {"clBtnFace", clBtnFace},
       {"clBtnShadow", clBtnShadow}, {"clWindowText", clWindowText}};
   auto It = Colors.find(Name);
   if (It == Colors.end()) throw ELayoutError(Where + ": unknown colour \"" + Name + "\"");
@@ -130,9 +133,12 @@ void TFormReader::Read(std::string_view Layout) {
   for (const TNode &P : Top->Children) {
     if (P.Tag != "property") continue;
     const std::string Name = P.Attribute("name"), At = Where + ": " + FForm.Name + "." + Name;
-    if (Name == "geometry") FormGeometry = Geometry(P, At);
-    else if (Name == "windowTitle") FForm.SetCaption(String(P, At));
-    else if (Name == "Color") FForm.Color = ColorNamed(String(P, At), At);
+    if (Name == "geometry")
+      FormGeometry = Geometry(P, At);
+    else if (Name == "windowTitle")
+      FForm.SetCaption(String(P, At));
+    else if (Name == "Color")
+      FForm.Color = ColorNamed(String(P, At), At);
     else if (Name == "BorderStyle") {
       const std::string S = String(P, At);
       if (S != "bsDialog" && S != "bsSizeable")
@@ -198,7 +204,8 @@ void TFormReader::Read(std::string_view Layout) {
     for (const TNode &S : Stops->Children) {
       auto It = std::find_if(Buttons.begin(), Buttons.end(),
                              [&](TButton *B) { return B->Name == S.Text; });
-      if (It == Buttons.end()) throw ELayoutError(Where + ": tab stop \"" + S.Text + "\" is no button");
+      if (It == Buttons.end())
+        throw ELayoutError(Where + ": tab stop \"" + S.Text + "\" is no button");
       (*It)->TabOrder = Order++;
     }
   }
@@ -226,7 +233,8 @@ void TFormReader::Read(std::string_view Layout) {
       auto &H = Handler->second.Handler;
       auto *Image = dynamic_cast<TImage *>(Control->second);
       auto *Button = dynamic_cast<TButton *>(Control->second);
-      if (Control->second == &FForm && Event == "OnCreate" && std::holds_alternative<TNotifyEvent>(H))
+      if (Control->second == &FForm && Event == "OnCreate" &&
+          std::holds_alternative<TNotifyEvent>(H))
         FForm.OnCreate = std::get<TNotifyEvent>(H);
       else if (Button && Event == "OnClick" && std::holds_alternative<TNotifyEvent>(H))
         Button->OnClick = std::get<TNotifyEvent>(H);

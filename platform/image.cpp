@@ -37,10 +37,14 @@ protected:
 private:
   static std::optional<TMouseButton> ButtonOf(Qt::MouseButton B) {
     switch (B) {
-    case Qt::LeftButton: return mbLeft;
-    case Qt::RightButton: return mbRight;
-    case Qt::MiddleButton: return mbMiddle;
-    default: return std::nullopt; // other buttons enter nothing
+    case Qt::LeftButton:
+      return mbLeft;
+    case Qt::RightButton:
+      return mbRight;
+    case Qt::MiddleButton:
+      return mbMiddle;
+    default:
+      return std::nullopt; // other buttons enter nothing
     }
   }
   static TShiftState ShiftOf(const QMouseEvent &E) {

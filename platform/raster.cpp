@@ -10,8 +10,12 @@ namespace {
 __extension__ typedef __int128 Int128; // 128 bits without -Wpedantic noise
 
 // Floor and ceiling division, Den > 0.
-Int128 FloorDiv(Int128 Num, Int128 Den) { return Num >= 0 ? Num / Den : -((-Num + Den - 1) / Den); }
-Int128 CeilDiv(Int128 Num, Int128 Den) { return -FloorDiv(-Num, Den); }
+Int128 FloorDiv(Int128 Num, Int128 Den) {
+  return Num >= 0 ? Num / Den : -((-Num + Den - 1) / Den);
+}
+Int128 CeilDiv(Int128 Num, Int128 Den) {
+  return -FloorDiv(-Num, Den);
+}
 
 int32_t Clamp32(int64_t V) {
   return static_cast<int32_t>(std::clamp<int64_t>(V, INT32_MIN, INT32_MAX));
@@ -52,7 +56,9 @@ TRect Normalised(TRect R) {
 
 } // namespace
 
-bool IsEmpty(const TDirtyBox &B) { return B.Left >= B.Right || B.Top >= B.Bottom; }
+bool IsEmpty(const TDirtyBox &B) {
+  return B.Left >= B.Right || B.Top >= B.Bottom;
+}
 
 TDirtyBox Union(const TDirtyBox &A, const TDirtyBox &B) {
   if (IsEmpty(A)) return B;
@@ -94,12 +100,16 @@ TDirtyBox DrawLine(TFrameBuffer &Fb, int32_t X0, int32_t Y0, int32_t X1, int32_t
   const int64_t MajorDelta = XMajor ? DX : DY, MinorDelta = XMajor ? DY : DX;
   const int64_t MajorStep = MajorDelta > 0 ? 1 : -1, MinorStep = MinorDelta >= 0 ? 1 : -1;
   const int64_t B = std::abs(MajorDelta), A = std::abs(MinorDelta);
-  const int64_t MajorSize = XMajor ? Fb.Width : Fb.Height, MinorSize = XMajor ? Fb.Height : Fb.Width;
+  const int64_t MajorSize = XMajor ? Fb.Width : Fb.Height,
+                MinorSize = XMajor ? Fb.Height : Fb.Width;
 
   // Steps that keep the major coordinate inside the buffer, and those before the end.
   Int128 First = 0, Last = B - 1;
-  if (MajorStep > 0) First = std::max<Int128>(First, -Major0), Last = std::min<Int128>(Last, MajorSize - 1 - Major0);
-  else First = std::max<Int128>(First, Major0 - (MajorSize - 1)), Last = std::min<Int128>(Last, Major0);
+  if (MajorStep > 0)
+    First = std::max<Int128>(First, -Major0), Last = std::min<Int128>(Last, MajorSize - 1 - Major0);
+  else
+    First = std::max<Int128>(First, Major0 - (MajorSize - 1)),
+    Last = std::min<Int128>(Last, Major0);
   // Steps whose minor offset M keeps the minor coordinate inside: M in [Low, High].
   const Int128 Low = MinorStep > 0 ? -Minor0 : Minor0 - (MinorSize - 1);
   const Int128 High = MinorStep > 0 ? MinorSize - 1 - Minor0 : Minor0;
@@ -151,7 +161,8 @@ TRowSpan EllipseRow(int64_t W, int64_t H, int64_t Row) {
     XMax = std::min(XMax + 2, W + 1);
     while (XMax >= 0 && (((XMax ^ (W - 1)) & 1) != 0 || !Fits(XMax))) --XMax;
   } else { // boxes past 2^30 pixels: the same test in long double
-    const long double R = 1.0L - (static_cast<long double>(Y) * Y) / (static_cast<long double>(H) * H);
+    const long double R =
+        1.0L - (static_cast<long double>(Y) * Y) / (static_cast<long double>(H) * H);
     XMax = static_cast<int64_t>(std::floor(static_cast<long double>(W) * std::sqrt(R)));
     if (((XMax ^ (W - 1)) & 1) != 0) --XMax;
   }

@@ -9,7 +9,9 @@ TPoint LastPoint{0, 0};
 namespace {
 
 // The canvas of the image that raised an event, its class checked before every use.
-TCanvas *CanvasOf(TObject *Sender) { return dynamic_cast<TImage &>(*Sender).Canvas(); }
+TCanvas *CanvasOf(TObject *Sender) {
+  return dynamic_cast<TImage &>(*Sender).Canvas();
+}
 
 } // namespace
 
@@ -18,13 +20,17 @@ void TForm1::Publish(TPublished &P) {
   P.Component("Button1", Button1);
   P.Component("Button2", Button2);
   P.Handler("FormCreate", [this](TObject *Sender) { FormCreate(Sender); });
-  P.Handler("Image1MouseDown", [this](TObject *Sender, TMouseButton Button, TShiftState Shift,
-                                      int X, int Y) { Image1MouseDown(Sender, Button, Shift, X, Y); });
+  P.Handler("Image1MouseDown",
+            [this](TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+              Image1MouseDown(Sender, Button, Shift, X, Y);
+            });
   P.Handler("Button1Click", [this](TObject *Sender) { Button1Click(Sender); });
   P.Handler("Button2Click", [this](TObject *Sender) { Button2Click(Sender); });
 }
 
-std::string_view TForm1::StoredLayout() const { return MainFormLayout; }
+std::string_view TForm1::StoredLayout() const {
+  return MainFormLayout;
+}
 
 bool TForm1::ClipSegment(const TSegment &Source, TSegment &Clipped, const TRect &R) {
   return ::ClipSegment(Source, Clipped, R);
@@ -66,7 +72,11 @@ void TForm1::Image1MouseDown(TObject *Sender, TMouseButton, TShiftState, int X, 
   LastPoint = {X, Y};
 }
 
-void TForm1::Button1Click(TObject *) { Close(); }
+void TForm1::Button1Click(TObject *) {
+  Close();
+}
 
 // "Clear": the starting picture again; the last point stays.
-void TForm1::Button2Click(TObject *) { FormCreate(nullptr); }
+void TForm1::Button2Click(TObject *) {
+  FormCreate(nullptr);
+}

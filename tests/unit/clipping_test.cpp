@@ -59,31 +59,51 @@ TEST(ClipSegment, RuleCases) {
     TSegment Clipped;
     const char *Why;
   } Cases[] = {
-      {{{100, 100}, {200, 300}}, true, {{100, 100}, {200, 300}},
+      {{{100, 100}, {200, 300}},
+       true,
+       {{100, 100}, {200, 300}},
        "both ends inside: Clipped equals Source, no exchange"},
-      {{{519, 351}, {300, 200}}, true, {{519, 351}, {300, 200}},
+      {{{519, 351}, {300, 200}},
+       true,
+       {{519, 351}, {300, 200}},
        "an end on the right-bottom corner counts as inside"},
-      {{{0, 0}, {100, 100}}, true, {{50, 50}, {100, 100}},
+      {{{0, 0}, {100, 100}},
+       true,
+       {{50, 50}, {100, 100}},
        "left bit first: Y = 0 + 100 * 50 / 100 = 50, landing on the corner"},
-      {{{100, 100}, {0, 0}}, true, {{50, 50}, {100, 100}},
+      {{{100, 100}, {0, 0}},
+       true,
+       {{50, 50}, {100, 100}},
        "inside first end: the ends are exchanged and stay exchanged"},
       {{{10, 200}, {10, 300}}, false, {}, "both left of the area: rejected at once"},
       {{{10, 10}, {600, 20}}, false, {}, "both above: rejected at once"},
       {{{0, 90}, {90, 0}}, false, {}, "moved to (50, 40), still above with P2: rejected"},
-      {{{0, 100}, {100, 0}}, true, {{50, 50}, {50, 50}},
+      {{{0, 100}, {100, 0}},
+       true,
+       {{50, 50}, {50, 50}},
        "touches the corner: both ends land on (50, 50)"},
-      {{{0, 200}, {568, 210}}, true, {{519, 210}, {50, 200}},
+      {{{0, 200}, {568, 210}},
+       true,
+       {{519, 210}, {50, 200}},
        "left to right: 500/568 and 490/-518 both truncate to 0; second pass exchanged"},
-      {{{518, 8}, {524, 261}}, true, {{519, 86}, {518, 50}},
+      {{{518, 8}, {524, 261}},
+       true,
+       {{519, 86}, {518, 50}},
        "near the top-right corner: rounded ends drift far from the exact sliver"},
-      {{{27, 349}, {154, 362}}, true, {{50, 351}, {50, 351}},
+      {{{27, 349}, {154, 362}},
+       true,
+       {{50, 351}, {50, 351}},
        "misses the bottom-left corner by under a pixel, yet true with one point"},
       {{{300, 300}, {300, 300}}, true, {{300, 300}, {300, 300}}, "zero length, inside"},
       {{{10, 300}, {10, 300}}, false, {}, "zero length, outside"},
-      {{{519, 0}, {519, 400}}, true, {{519, 351}, {519, 50}},
+      {{{519, 0}, {519, 400}},
+       true,
+       {{519, 351}, {519, 50}},
        "along the closed right edge; the bottom end moved in the second pass, exchanged"},
       {{{520, 0}, {520, 400}}, false, {}, "one column beyond the right edge"},
-      {{{40, 60}, {60, 51}}, true, {{50, 56}, {60, 51}},
+      {{{40, 60}, {60, 51}},
+       true,
+       {{50, 56}, {60, 51}},
        "-9 * 10 / 20 = -4.5 truncates toward zero to -4, not down to -5"},
   };
   for (const Case &C : Cases) {
@@ -165,8 +185,10 @@ TEST(ClipSegment, AgreesWithExactGeometryOverTheWholeRange) {
     const int64_t Span = int64_t{1} << (I % 32);
     const TRect R = I % 3 ? Area : RandomRect(Rng, Span);
     TSegment S;
-    if (I % 4 == 0) S = {{Any(), Any()}, {Any(), Any()}};
-    else S = {{Uniform(Rng, -Span, Span), Any()}, {Any(), Uniform(Rng, -Span, Span)}};
+    if (I % 4 == 0)
+      S = {{Any(), Any()}, {Any(), Any()}};
+    else
+      S = {{Uniform(Rng, -Span, Span), Any()}, {Any(), Uniform(Rng, -Span, Span)}};
     TSegment Got;
     const bool Visible = ClipSegment(S, Got, R);
     const int64_t M = 4;

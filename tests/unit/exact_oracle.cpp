@@ -12,7 +12,9 @@ struct Fraction {
   Int128 Num;
   Int128 Den;
 };
-bool Less(const Fraction &A, const Fraction &B) { return A.Num * B.Den < B.Num * A.Den; }
+bool Less(const Fraction &A, const Fraction &B) {
+  return A.Num * B.Den < B.Num * A.Den;
+}
 
 } // namespace
 
@@ -22,7 +24,7 @@ bool SegmentMeetsBox(const TSegment &S, int64_t L, int64_t T, int64_t R, int64_t
   // Each side as P * t <= Q for the point P1 + t * (P2 - P1), t in [0, 1].
   const Int128 P[4] = {-DX, DX, -DY, DY};
   const Int128 Q[4] = {S.P1.X - Int128{L}, Int128{R} - S.P1.X, S.P1.Y - Int128{T},
-                         Int128{B} - S.P1.Y};
+                       Int128{B} - S.P1.Y};
   Fraction Low{0, 1}, High{1, 1};
   for (int I = 0; I < 4; ++I) {
     if (P[I] == 0) {
@@ -51,9 +53,10 @@ struct Edge {
   }
 };
 
-constexpr Edge Edges[4] = {
-    {1, true, &TRect::Left}, {2, false, &TRect::Top}, {4, true, &TRect::Right},
-    {8, false, &TRect::Bottom}};
+constexpr Edge Edges[4] = {{1, true, &TRect::Left},
+                           {2, false, &TRect::Top},
+                           {4, true, &TRect::Right},
+                           {8, false, &TRect::Bottom}};
 
 int Code(const TPoint &P, const TRect &R) {
   int C = 0;

@@ -38,24 +38,36 @@ struct Case {
 TEST(Canvas, PixelRules) {
   const Case Cases[] = {
       {"FillRect stops one short of Right and Bottom, no outline",
-       [](TCanvas &C) { C.FillRect({2, 1, 5, 3}); },
+       [](TCanvas &C) {
+         C.FillRect({2, 1, 5, 3});
+       },
        {"........", "..bbb...", "..bbb...", "........", "........", "........"}},
-      {"FillRect with Right < Left fills nothing", [](TCanvas &C) { C.FillRect({5, 1, 2, 3}); },
+      {"FillRect with Right < Left fills nothing",
+       [](TCanvas &C) {
+         C.FillRect({5, 1, 2, 3});
+       },
        {"........", "........", "........", "........", "........", "........"}},
       {"Rectangle: outline on Left, Right - 1, Top, Bottom - 1, brush inside",
-       [](TCanvas &C) { C.Rectangle({1, 1, 6, 5}); },
+       [](TCanvas &C) {
+         C.Rectangle({1, 1, 6, 5});
+       },
        {"........", ".PPPPP..", ".PbbbP..", ".PbbbP..", ".PPPPP..", "........"}},
       {"Rectangle with swapped corners is the same rectangle",
-       [](TCanvas &C) { C.Rectangle({6, 5, 1, 1}); },
+       [](TCanvas &C) {
+         C.Rectangle({6, 5, 1, 1});
+       },
        {"........", ".PPPPP..", ".PbbbP..", ".PbbbP..", ".PPPPP..", "........"}},
-      {"LineTo leaves out its last pixel", [](TCanvas &C) { C.MoveTo(1, 1), C.LineTo(6, 1); },
+      {"LineTo leaves out its last pixel",
+       [](TCanvas &C) { C.MoveTo(1, 1), C.LineTo(6, 1); },
        {"........", ".PPPPP..", "........", "........", "........", "........"}},
-      {"a diagonal, last pixel left out", [](TCanvas &C) { C.MoveTo(1, 1), C.LineTo(5, 5); },
+      {"a diagonal, last pixel left out",
+       [](TCanvas &C) { C.MoveTo(1, 1), C.LineTo(5, 5); },
        {"........", ".P......", "..P.....", "...P....", "....P...", "........"}},
       {"a shallow line: ties stay on the start's side",
        [](TCanvas &C) { C.MoveTo(0, 0), C.LineTo(4, 2), C.LineTo(7, 5); },
        {"PP......", "..PP....", "....P...", ".....P..", "......P.", "........"}},
-      {"a steep line going up and left", [](TCanvas &C) { C.MoveTo(3, 5), C.LineTo(1, 0); },
+      {"a steep line going up and left",
+       [](TCanvas &C) { C.MoveTo(3, 5), C.LineTo(1, 0); },
        {"........", ".P......", "..P.....", "..P.....", "...P....", "...P...."}},
       {"a line to the current position draws nothing",
        [](TCanvas &C) { C.MoveTo(3, 3), C.LineTo(3, 3); },
@@ -69,12 +81,14 @@ TEST(Canvas, PixelRules) {
       {"Ellipse in a 4 x 4 box: the marker, a cream centre inside a pen ring",
        [](TCanvas &C) { C.Ellipse(1, 1, 5, 5); },
        {"........", "..PP....", ".PbbP...", ".PbbP...", "..PP....", "........"}},
-      {"Ellipse in a 6 x 5 box, never outside it", [](TCanvas &C) { C.Ellipse(1, 0, 7, 5); },
+      {"Ellipse in a 6 x 5 box, never outside it",
+       [](TCanvas &C) { C.Ellipse(1, 0, 7, 5); },
        {"..PPPP..", ".PbbbbP.", ".PbbbbP.", ".PbbbbP.", "..PPPP..", "........"}},
       {"dotted Ellipse: pen where X + Y is even, brush elsewhere on the ring",
        [](TCanvas &C) { C.Pen.Style = psDot, C.Ellipse(1, 1, 5, 5); },
        {"........", "..bP....", ".bbbP...", ".Pbbb...", "..Pb....", "........"}},
-      {"shapes cut off at the border", [](TCanvas &C) {
+      {"shapes cut off at the border",
+       [](TCanvas &C) {
          C.Ellipse(-2, -2, 2, 2), C.Rectangle({5, 3, 12, 9}), C.MoveTo(-3, 5), C.LineTo(3, 5);
        },
        {"bP......", "P.......", "........", ".....PPP", ".....Pbb", "PPP..Pbb"}},

@@ -41,6 +41,8 @@ protected:
   std::unique_ptr<TForm1> Form;
 };
 
-inline constexpr uint32_t Pixel(TColor C) { return 0xFF000000u | (C & 0xFF) << 16 | (C & 0xFF00) | (C >> 16 & 0xFF); }
+inline constexpr uint32_t Pixel(TColor C) {
+  return 0xFF000000u | (C & 0xFF) << 16 | (C & 0xFF00) | (C >> 16 & 0xFF);
+}
 inline constexpr uint32_t White = Pixel(clWhite), Black = Pixel(clBlack), Cream = Pixel(clCream),
                           Red = Pixel(clRed), Blue = Pixel(clBlue);

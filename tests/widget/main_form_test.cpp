@@ -25,7 +25,8 @@ TEST_F(FormTest, LayoutGivesTheWindowItsPlaceSizeAndControls) {
   EXPECT_EQ(Form->Caption(), "Form1");
   EXPECT_EQ(Window()->size(), QSize(668, 420));
   EXPECT_EQ(Window()->minimumSize(), Window()->maximumSize()); // not resizable
-  EXPECT_FALSE(Window()->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_FALSE(Window()->windowFlags() &
+               (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   EXPECT_EQ(Form->Left(), 193);
   EXPECT_EQ(Form->Top(), 114);
   EXPECT_EQ(Form->Image1->Widget()->geometry(), QRect(8, 8, 569, 401));
@@ -95,7 +96,9 @@ template <class Action> int RunUntilQuit(Action Act) {
 }
 
 TEST_F(FormTest, OkAndTheCloseBoxEndTheProgram) {
-  EXPECT_EQ(RunUntilQuit([&] { QTest::mouseClick(Handle(), Qt::LeftButton, {}, QPoint(584 + 30, 8 + 12)); }), 0);
+  EXPECT_EQ(RunUntilQuit(
+                [&] { QTest::mouseClick(Handle(), Qt::LeftButton, {}, QPoint(584 + 30, 8 + 12)); }),
+            0);
   EXPECT_FALSE(Form->Visible());
   // The window manager's close request takes the same way out.
   Form->Show();
@@ -169,8 +172,8 @@ TEST(FormLayout, NamesThatDoNotMatchStopStartUpWithAMessageNamingThem) {
   } Cases[] = {
       {"name=\"Image1\"", "name=\"Picture1\"", "publishes no component named \"Picture1\""},
       {"<slot>Button1Click()</slot>", "<slot>OkClick()</slot>", "no handler named \"OkClick\""},
-      {"<sender>Button2</sender>\n   <signal>OnClick()</signal>", "<sender>Button2</sender>\n   <signal>OnDblClick()</signal>",
-       "Button2.OnDblClick"},
+      {"<sender>Button2</sender>\n   <signal>OnClick()</signal>",
+       "<sender>Button2</sender>\n   <signal>OnDblClick()</signal>", "Button2.OnDblClick"},
       {"<widget class=\"TButton\" name=\"Button1\">", "<widget class=\"TImage\" name=\"Button1\">",
        "does not match the published field"},
       {"<string>bsDialog</string>", "<string>bsToolWindow</string>", "bsToolWindow"},

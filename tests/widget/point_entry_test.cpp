@@ -71,9 +71,9 @@ TEST_F(FormTest, SubPixelCornerMissDrawsNoBlueYetLeavesTheBluePen) {
 TEST_F(FormTest, LeftToRightCrossingRunsFromTheRightEdgeAndLeavesOutItsEnd) {
   LastPoint = {0, 200};
   Press(568, 210);
-  EXPECT_EQ(At(519, 210), Blue);   // one column past the drawn frame: 519 counts as inside
-  EXPECT_EQ(At(51, 200), Blue);    // the last pixel drawn
-  EXPECT_EQ(At(50, 200), Black);   // the end, left out: the frame shows
+  EXPECT_EQ(At(519, 210), Blue); // one column past the drawn frame: 519 counts as inside
+  EXPECT_EQ(At(51, 200), Blue);  // the last pixel drawn
+  EXPECT_EQ(At(50, 200), Black); // the end, left out: the frame shows
   EXPECT_EQ(Count(Pixels(), Blue), 469);
 }
 
@@ -99,11 +99,12 @@ TEST_F(FormTest, EveryButtonAndModifierEntersAPointAlike) {
     int X, Y;
     Qt::MouseButton Button;
     Qt::KeyboardModifiers Modifiers;
-  } Inputs[] = {{120, 90, Qt::RightButton, {}},
-                {400, 300, Qt::MiddleButton, {}},
-                {30, 380, Qt::LeftButton, Qt::ShiftModifier},
-                {560, 20, Qt::LeftButton, Qt::ControlModifier},
-                {250, 250, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier}};
+  } Inputs[] = {
+      {120, 90, Qt::RightButton, {}},
+      {400, 300, Qt::MiddleButton, {}},
+      {30, 380, Qt::LeftButton, Qt::ShiftModifier},
+      {560, 20, Qt::LeftButton, Qt::ControlModifier},
+      {250, 250, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier}};
   for (const Input &I : Inputs) Press(I.X, I.Y, I.Button, I.Modifiers);
   const std::vector<uint32_t> Varied = Pixels();
   EXPECT_EQ(LastPoint, (TPoint{250, 250}));

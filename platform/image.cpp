@@ -18,8 +18,16 @@ public:
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
 
+  // What is sent to the screen after a change: the bounding box of everything changed since
+  // the last paint, as one rectangle.
+  void Changed(const TRect &Box) {
+    Dirty |= QRect(Box.Left, Box.Top, Box.Right - Box.Left, Box.Bottom - Box.Top);
+    update(Dirty);
+  }
+
 protected:
   void paintEvent(QPaintEvent *Event) override {
+    Dirty = QRect();
     QPainter Painter(this);
     const TBitmap *Bitmap = FImage.Picture();
     if (!Bitmap) return;
@@ -71,6 +79,7 @@ private:
   }
 
   TImage &FImage;
+  QRect Dirty;
 };
 
 } // namespace
@@ -84,7 +93,7 @@ TCanvas *TImage::Canvas() {
     FBitmap = std::make_unique<TBitmap>(Width(), Height());
     FCanvas = std::make_unique<TCanvas>(*FBitmap);
     FCanvas->OnChange = [this](const TRect &Box) {
-      Widget()->update(Box.Left, Box.Top, Box.Right - Box.Left, Box.Bottom - Box.Top);
+      static_cast<ImageWidget *>(Widget())->Changed(Box);
     };
     Widget()->update();
   }

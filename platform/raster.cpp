@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cwchar>
 #include <utility>
 
 namespace {
@@ -36,7 +37,10 @@ TDirtyBox CutToBuffer(const TFrameBuffer &Fb, int64_t L, int64_t T, int64_t R, i
 void Span(TFrameBuffer &Fb, int Y, int64_t X0, int64_t X1, uint32_t Color) { // X0 .. X1 - 1
   X0 = std::max<int64_t>(X0, 0), X1 = std::min<int64_t>(X1, Fb.Width);
   if (Y < 0 || Y >= Fb.Height || X0 >= X1) return;
-  std::fill(Fb.Bits + Y * Fb.Stride + X0, Fb.Bits + Y * Fb.Stride + X1, Color);
+  // wchar_t is a 32-bit word here, and the C library's wmemset is its fastest fill.
+  static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+  std::wmemset(reinterpret_cast<wchar_t *>(Fb.Bits + Y * Fb.Stride + X0),
+               static_cast<wchar_t>(Color), static_cast<size_t>(X1 - X0));
 }
 
 // Outline pixels X0 .. X1 - 1 of row Y, dotted by the parity of X + Y.
@@ -122,21 +126,33 @@ TDirtyBox DrawLine(TFrameBuffer &Fb, int32_t X0, int32_t Y0, int32_t X1, int32_t
   if (First > Last) return {};
 
   const Int128 Start = Int128{2} * First * A + B - 1;
-  int64_t Offset = static_cast<int64_t>(FloorDiv(Start, Int128{2} * B));
-  int64_t Rest = static_cast<int64_t>(Start - Int128{Offset} * 2 * B);
-  const auto Pixel = [&](int64_t I) {
-    const int64_t Major = Major0 + MajorStep * I, Minor = Minor0 + MinorStep * Offset;
+  const int64_t Offset = static_cast<int64_t>(FloorDiv(Start, Int128{2} * B));
+  int64_t Rest = static_cast<int64_t>(Start - Int128{Offset} * 2 * B) - 2 * B; // < 0
+  const auto Pixel = [&](int64_t I, int64_t M) {
+    const int64_t Major = Major0 + MajorStep * I, Minor = Minor0 + MinorStep * M;
     return XMajor ? TPoint{static_cast<int32_t>(Major), static_cast<int32_t>(Minor)}
                   : TPoint{static_cast<int32_t>(Minor), static_cast<int32_t>(Major)};
   };
-  const TPoint From = Pixel(static_cast<int64_t>(First));
-  TPoint To = From;
-  for (int64_t I = static_cast<int64_t>(First); I <= static_cast<int64_t>(Last); ++I) {
-    To = Pixel(I);
-    Fb.Set(To.X, To.Y, !Stroke.Dotted || (I & 1) == 0 ? Stroke.Pen : Stroke.Gap);
+  const int64_t First64 = static_cast<int64_t>(First),
+                Count = static_cast<int64_t>(Last - First) + 1;
+  const TPoint From = Pixel(First64, Offset);
+  // Walk by pointer: a major step moves one pixel along, a minor one a row or column across.
+  const ptrdiff_t AlongStep = XMajor ? MajorStep : MajorStep * Fb.Stride;
+  const ptrdiff_t AcrossStep = XMajor ? MinorStep * Fb.Stride : MinorStep;
+  uint32_t *Pixel0 = Fb.Bits + From.Y * Fb.Stride + From.X;
+  // Dotted: pen on even steps from the line's start, whatever step the cut begins at.
+  const uint32_t Colors[2] = {Stroke.Pen, Stroke.Dotted ? Stroke.Gap : Stroke.Pen};
+  unsigned Phase = static_cast<unsigned>(First64 & 1);
+  for (int64_t K = 0; K < Count; ++K) {
+    *Pixel0 = Colors[Phase];
+    Phase ^= 1;
+    Pixel0 += AlongStep;
     Rest += 2 * A;
-    if (Rest >= 2 * B) Rest -= 2 * B, ++Offset;
+    if (Rest >= 0) Rest -= 2 * B, Pixel0 += AcrossStep; // a branch: cheaper than the chain
   }
+  const TPoint To =
+      Pixel(static_cast<int64_t>(Last),
+            static_cast<int64_t>(FloorDiv(Int128{2} * Last * A + B - 1, Int128{2} * B)));
   return {std::min(From.X, To.X), std::min(From.Y, To.Y), std::max(From.X, To.X) + 1,
           std::max(From.Y, To.Y) + 1};
 }

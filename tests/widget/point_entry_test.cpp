@@ -2,6 +2,7 @@
 // carried to the next marker, and which presses enter points at all.
 #include "tests/widget/form_fixture.h"
 
+#include <QPaintEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -165,6 +166,42 @@ TEST_F(FormTest, CapturedPressFarOutsideEntersAnOutsidePoint) {
   // The red segment crosses the right border at step 1492 - 568 = 924 from the new point,
   // an even step, and y = 892 - 554.
   EXPECT_EQ(At(568, 338), Red);
+}
+
+} // namespace
+
+namespace {
+
+// Records the region of every paint the picture gets.
+class PaintSpy : public QObject {
+public:
+  std::vector<QRegion> Regions;
+  bool eventFilter(QObject *, QEvent *E) override {
+    if (E->type() == QEvent::Paint) Regions.push_back(static_cast<QPaintEvent *>(E)->region());
+    return false;
+  }
+};
+
+// After a press only the bounding box of the marker and both lines goes to the screen.
+TEST_F(FormTest, PressRepaintsOnlyTheBoxOfWhatChanged) {
+  Press(100, 100);
+  QApplication::processEvents();
+  PaintSpy Spy;
+  Form->Image1->Widget()->installEventFilter(&Spy);
+  Press(300, 200);
+  QTRY_COMPARE(Spy.Regions.size(), size_t{1});
+  // Marker (298, 198)-(301, 201); red (300, 200) down to (101, 101); blue (100, 100) on.
+  EXPECT_EQ(Spy.Regions[0], QRegion(100, 100, 202, 102));
+  // A press far outside, cut to the picture: the red line runs in from its right edge.
+  Spy.Regions.clear();
+  LastPoint = {300, 200};
+  QTest::mousePress(Handle(), Qt::LeftButton, {}, QPoint(8 + 300, 8 + 200));
+  QTest::mousePress(Handle(), Qt::RightButton, {}, QPoint(5000, 200 + 8));
+  QTRY_VERIFY(!Spy.Regions.empty());
+  QTest::mouseRelease(Handle(), Qt::RightButton, {}, QPoint(5000, 200 + 8));
+  QTest::mouseRelease(Handle(), Qt::LeftButton, {}, QPoint(8 + 300, 8 + 200));
+  EXPECT_EQ(Spy.Regions.back().boundingRect().right(), 568);
+  EXPECT_EQ(Spy.Regions.back().rectCount(), 1);
 }
 
 } // namespace

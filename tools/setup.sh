@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev libopencv-imgproc-dev
   xvfb openbox xdotool x11-apps x11-utils wmctrl imagemagick python3
-  desktop-file-utils appstream dpkg-dev file time
+  desktop-file-utils appstream dpkg-dev file time bc
 )
 if [ "${1:-}" = "--run-only" ]; then
   packages=(build-essential cmake ninja-build qt6-base-dev fonts-dejavu-core)

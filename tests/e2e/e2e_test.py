@@ -81,9 +81,9 @@ class Screen:
 class Program:
     """One run of clipdemo, its window found and measured."""
 
-    def __init__(self, screen):
+    def __init__(self, screen, args=()):
         self.screen = screen
-        self.process = subprocess.Popen([PROGRAM], env=screen.env, stdout=subprocess.DEVNULL,
+        self.process = subprocess.Popen([PROGRAM, *args], env=screen.env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         self.window = wait_for(self._find, what="the window to be mapped")
         info = screen.run("xwininfo", "-id", self.window)
@@ -190,9 +190,9 @@ class E2E(unittest.TestCase):
     def setUp(self):
         self.program = self.start()
 
-    def start(self):
+    def start(self, args=()):
         try:
-            return Program(SCREEN)
+            return Program(SCREEN, args)
         except TimeoutError as e:
             self.fail("%s (screenshot: %s)" % (e, self.screenshot()))
 
@@ -383,6 +383,14 @@ class E2E(unittest.TestCase):
     def test_enter_at_start_ends_the_program(self):
         self.program.key("Return")
         self.check(self.program.wait_exit() == 0, "Enter at start did not end with status 0")
+
+    def test_extra_arguments_are_ignored(self):
+        self.program.stop()
+        self.program = self.start(["--no-such-option", "extra", "-x"])
+        self.program.press(100, 100)
+        self.wait_pixel(75, 75, BLUE, "a press with extra arguments")
+        self.program.key("Return")
+        self.check(self.program.wait_exit() == 0, "did not end with status 0")
 
     def test_space_at_start_ends_the_program(self):
         self.program.key("space")

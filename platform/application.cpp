@@ -54,6 +54,8 @@ void TApplication::Initialize(int &Argc, char **Argv) {
   qInstallMessageHandler(HoldStartupMessage);
   FApp = std::make_unique<QApplication>(Argc, Argv);
   qInstallMessageHandler(nullptr);
+  // Ties the windows to the installed desktop entry (icon, name) on the desktop.
+  QGuiApplication::setDesktopFileName(QStringLiteral(CLIPDEMO_APP_ID));
   for (const QString &Message : HeldMessages)
     std::fprintf(stderr, "%s\n", Message.toLocal8Bit().constData());
   HeldMessages.clear();

@@ -191,6 +191,10 @@ void TFormReader::Read(std::string_view Layout) {
         Control->SetBounds(G.X, G.Y, G.Width, G.Height);
       } else if (PName == "text" && Button) {
         Button->SetCaption(String(P, PAt));
+      } else if (PName == "accessibleName") {
+        Control->Widget()->setAccessibleName(QString::fromStdString(String(P, PAt)));
+      } else if (PName == "accessibleDescription") {
+        Control->Widget()->setAccessibleDescription(QString::fromStdString(String(P, PAt)));
       } else {
         throw ELayoutError(PAt + ": unknown property");
       }

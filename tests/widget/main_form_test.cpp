@@ -1,6 +1,7 @@
 // The window: its layout, the starting picture, "Clear", "Ok" and the keyboard.
 #include "tests/widget/form_fixture.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QTimer>
 
@@ -41,6 +42,19 @@ TEST_F(FormTest, LayoutGivesTheWindowItsPlaceSizeAndControls) {
     auto *Push = static_cast<QPushButton *>(B->Widget());
     EXPECT_FALSE(Push->isDefault() || Push->autoDefault()) << B->Caption();
   }
+}
+
+// What a screen reader is told: the picture by its name and purpose, the buttons by caption.
+TEST_F(FormTest, ControlsHaveAccessibleNames) {
+  const auto Name = [](QWidget *W, QAccessible::Text T = QAccessible::Name) {
+    return QAccessible::queryAccessibleInterface(W)->text(T);
+  };
+  EXPECT_EQ(Name(Form->Image1->Widget()), "Visible area picture");
+  EXPECT_TRUE(Name(Form->Image1->Widget(), QAccessible::Description).contains("dotted red"));
+  EXPECT_EQ(Name(Form->Button1->Widget()), "Ok");
+  EXPECT_EQ(Name(Form->Button2->Widget()), "Clear");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Form->Button1->Widget())->role(),
+            QAccessible::Button);
 }
 
 TEST_F(FormTest, StartingPictureFollowsTheRulesPixelForPixel) {

@@ -1,0 +1,33 @@
+// The README's screenshot is the program's own: this drives a few presses, grabs the window and
+// compares the picture with docs/screenshot.png. CLIPDEMO_UPDATE_SCREENSHOT=1 writes it anew.
+#include "tests/widget/form_fixture.h"
+
+#include <QImage>
+#include <QPixmap>
+
+#include <cstdlib>
+
+namespace {
+
+TEST_F(FormTest, ReadmeScreenshotIsWhatTheProgramShows) {
+  // From (0, 0): into the corner, across the area, out past the right edge, along outside
+  // the top, back in from above, and a corner missed by under a pixel.
+  for (auto [X, Y] : {std::pair{150, 120}, {420, 300}, {560, 180}, {540, 20}, {200, 30},
+                      {300, 200}, {27, 349}, {154, 362}, {100, 260}})
+    Press(X, Y);
+  const QImage Shot = Window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QString Committed = QStringLiteral(CLIPDEMO_SOURCE_DIR "/docs/screenshot.png");
+  if (qEnvironmentVariableIntValue("CLIPDEMO_UPDATE_SCREENSHOT") == 1) {
+    ASSERT_TRUE(Shot.save(Committed));
+    return;
+  }
+  Shot.save(QStringLiteral("screenshot.png")); // beside the test, to look at
+  const QImage Kept = QImage(Committed).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(Kept.isNull()) << "no " << Committed.toStdString();
+  ASSERT_EQ(Kept.size(), Shot.size());
+  // The picture is drawn pixel by pixel by the program: it must match exactly.
+  EXPECT_EQ(Kept.copy(8, 8, 569, 401), Shot.copy(8, 8, 569, 401))
+      << "docs/screenshot.png is out of date: run this test with CLIPDEMO_UPDATE_SCREENSHOT=1";
+}
+
+} // namespace

@@ -22,7 +22,7 @@ protected:
 int main(int argc, char **argv) {
   QApplication App(argc, argv);
   Window W;
-  W.Text = App.arguments().contains(QStringLiteral("--text"));
+  W.Text = QCoreApplication::arguments().contains(QStringLiteral("--text"));
   W.setFixedSize(668, 420);
   W.show();
   return QApplication::exec();

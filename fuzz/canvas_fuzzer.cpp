@@ -27,6 +27,7 @@ const TColor Colors[] = {clBlack, clWhite,   clRed,       clBlue,
 
 } // namespace
 
+// NOLINTNEXTLINE(readability-non-const-parameter): libFuzzer's own signature
 extern "C" int LLVMFuzzerInitialize(int *Argc, char ***Argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   static QGuiApplication App(*Argc, *Argv); // fonts and palette for text and system colours

@@ -18,8 +18,8 @@ public:
   }
   // A coordinate: mostly near the picture, sometimes anywhere in the int32 range.
   int32_t Coordinate() {
-    const uint8_t Kind = Take<uint8_t>();
-    const int32_t Raw = Take<int32_t>();
+    const auto Kind = Take<uint8_t>();
+    const auto Raw = Take<int32_t>();
     return Kind % 4 == 0 ? Raw : static_cast<int32_t>(Raw % 2048);
   }
 

@@ -1,10 +1,9 @@
 #include "geometry/clipping.h"
+#include "geometry/wide_int.h"
 
 #include <cstdint>
 
 namespace {
-
-__extension__ typedef __int128 Int128; // 128 bits without -Wpedantic noise
 
 // Screen-sized figures: within +-2^14 every difference fits 15 bits and every product 30, so
 // the rule's own 32-bit arithmetic is exact and needs no checks.
@@ -51,7 +50,7 @@ bool Passes(TSegment &Clipped, const TRect &R, TRegionCode C1, TRegionCode C2) {
     const int32_t Exchange = -static_cast<int32_t>(C1 == 0);
     const int32_t SX = (A.X ^ B.X) & Exchange, SY = (A.Y ^ B.Y) & Exchange;
     A.X ^= SX, B.X ^= SX, A.Y ^= SY, B.Y ^= SY;
-    const TRegionCode SC = static_cast<TRegionCode>((C1 ^ C2) & Exchange);
+    const auto SC = static_cast<TRegionCode>((C1 ^ C2) & Exchange);
     C1 ^= SC, C2 ^= SC;
     // The first edge, in the order of the bits 1, 2, 4, 8, that P1 lies beyond: Left and Right
     // fix X, Top and Bottom fix Y. P1 lies strictly beyond it and P2 does not, so the divisor

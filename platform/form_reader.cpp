@@ -165,7 +165,7 @@ void TFormReader::Read(std::string_view Layout) {
     const std::string Name = W.Attribute("name"), WClass = W.Attribute("class");
     const std::string At = Where + ": " + Name;
     auto Slot = Published.Components().find(Name);
-    if (Slot == Published.Components().end() || Made.count(Name))
+    if (Slot == Published.Components().end() || Made.contains(Name))
       throw ELayoutError(At + ": " + Class + " publishes no component named \"" + Name + "\"");
     TControl *Control = nullptr;
     TButton *Button = nullptr;

@@ -1,4 +1,5 @@
 #include "platform/raster.h"
+#include "geometry/wide_int.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +8,6 @@
 #include <utility>
 
 namespace {
-
-__extension__ typedef __int128 Int128; // 128 bits without -Wpedantic noise
 
 // Floor and ceiling division, Den > 0.
 Int128 FloorDiv(Int128 Num, Int128 Den) {
@@ -126,7 +125,7 @@ TDirtyBox DrawLine(TFrameBuffer &Fb, int32_t X0, int32_t Y0, int32_t X1, int32_t
   if (First > Last) return {};
 
   const Int128 Start = Int128{2} * First * A + B - 1;
-  const int64_t Offset = static_cast<int64_t>(FloorDiv(Start, Int128{2} * B));
+  const auto Offset = static_cast<int64_t>(FloorDiv(Start, Int128{2} * B));
   int64_t Rest = static_cast<int64_t>(Start - Int128{Offset} * 2 * B) - 2 * B; // < 0
   const auto Pixel = [&](int64_t I, int64_t M) {
     const int64_t Major = Major0 + MajorStep * I, Minor = Minor0 + MinorStep * M;
@@ -142,7 +141,7 @@ TDirtyBox DrawLine(TFrameBuffer &Fb, int32_t X0, int32_t Y0, int32_t X1, int32_t
   uint32_t *Pixel0 = Fb.Bits + From.Y * Fb.Stride + From.X;
   // Dotted: pen on even steps from the line's start, whatever step the cut begins at.
   const uint32_t Colors[2] = {Stroke.Pen, Stroke.Dotted ? Stroke.Gap : Stroke.Pen};
-  unsigned Phase = static_cast<unsigned>(First64 & 1);
+  auto Phase = static_cast<unsigned>(First64 & 1);
   for (int64_t K = 0; K < Count; ++K) {
     *Pixel0 = Colors[Phase];
     Phase ^= 1;
@@ -188,8 +187,8 @@ TRowSpan EllipseRow(int64_t W, int64_t H, int64_t Row) {
 
 } // namespace
 
-TDirtyBox DrawEllipse(TFrameBuffer &Fb, TRect R, const TStroke &Stroke, uint32_t Fill) {
-  R = Normalised(R);
+TDirtyBox DrawEllipse(TFrameBuffer &Fb, TRect Box, const TStroke &Stroke, uint32_t Fill) {
+  const TRect R = Normalised(Box);
   const int64_t W = int64_t{R.Right} - R.Left, H = int64_t{R.Bottom} - R.Top;
   const TDirtyBox Cut = CutToBuffer(Fb, R.Left, R.Top, R.Right, R.Bottom);
   if (W <= 0 || H <= 0 || IsEmpty(Cut)) return {};

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds clipdemo three ways and runs every test: the optimised build's unit, widget and
-# end-to-end tests; the same unit and widget tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer; and the fuzz targets for a bounded time from the kept corpus.
+# Builds clipdemo three ways and runs every test: the optimised build's unit, widget,
+# end-to-end, soak and package tests and the style checks; the unit and widget tests again under
+# AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer; and the fuzz targets for a
+# bounded time from the kept corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/setup.sh
@@ -13,6 +14,9 @@ echo "== optimised build and tests"
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
+
+echo "== style"
+./tools/check-style.sh build/default
 
 echo "== sanitizer build and tests"
 cmake --preset asan >/dev/null

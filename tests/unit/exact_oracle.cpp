@@ -1,11 +1,10 @@
 #include "tests/unit/exact_oracle.h"
+#include "geometry/wide_int.h"
 
 #include <cmath>
 #include <utility>
 
 namespace {
-
-__extension__ typedef __int128 Int128; // 128 bits without -Wpedantic noise
 
 // t = Num / Den with Den > 0, compared exactly by cross multiplication.
 struct Fraction {

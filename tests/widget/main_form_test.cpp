@@ -169,7 +169,8 @@ TEST_F(FormTest, SpaceAtStartCloses) {
 // A form whose stored layout is the real one with one edit applied.
 class TEditedForm : public TForm1 {
 public:
-  TEditedForm(std::string From, std::string To) : TForm1(nullptr), FLayout(MainFormLayout) {
+  TEditedForm(const std::string &From, const std::string &To)
+      : TForm1(nullptr), FLayout(MainFormLayout) {
     const size_t At = FLayout.find(From);
     if (At != std::string::npos) FLayout.replace(At, From.size(), To);
   }
@@ -180,19 +181,18 @@ private:
 };
 
 TEST(FormLayout, NamesThatDoNotMatchStopStartUpWithAMessageNamingThem) {
-  const std::string Button2Widget = MainFormLayout + std::string();
   struct Case {
     std::string From, To, Message;
   } Cases[] = {
-      {"name=\"Image1\"", "name=\"Picture1\"", "publishes no component named \"Picture1\""},
-      {"<slot>Button1Click()</slot>", "<slot>OkClick()</slot>", "no handler named \"OkClick\""},
+      {R"(name="Image1")", R"(name="Picture1")", R"(publishes no component named "Picture1")"},
+      {"<slot>Button1Click()</slot>", "<slot>OkClick()</slot>", R"(no handler named "OkClick")"},
       {"<sender>Button2</sender>\n   <signal>OnClick()</signal>",
        "<sender>Button2</sender>\n   <signal>OnDblClick()</signal>", "Button2.OnDblClick"},
-      {"<widget class=\"TButton\" name=\"Button1\">", "<widget class=\"TImage\" name=\"Button1\">",
+      {R"(<widget class="TButton" name="Button1">)", R"(<widget class="TImage" name="Button1">)",
        "does not match the published field"},
       {"<string>bsDialog</string>", "<string>bsToolWindow</string>", "bsToolWindow"},
       {"<class>TForm1</class>", "<class>TForm2</class>", "TForm2"},
-      {"<ui version", "<ui version=\"4.0\"><unclosed", "not readable"},
+      {"<ui version", R"(<ui version="4.0"><unclosed)", "not readable"},
   };
   for (const Case &C : Cases) {
     TEditedForm Form(C.From, C.To);
@@ -212,7 +212,7 @@ TEST(FormLayout, PublishedNamesMissingFromTheLayoutAreRefused) {
     const size_t A = Layout.find(Begin), B = Layout.find(End, A);
     Layout.erase(A, B + End.size() - A);
   };
-  Cut("<widget class=\"TButton\" name=\"Button2\">", "</widget>");
+  Cut(R"(<widget class="TButton" name="Button2">)", "</widget>");
   Cut("<tabstop>Button2", "</tabstop>");
   {
     TEditedForm Form(MainFormLayout, Layout);
@@ -221,7 +221,7 @@ TEST(FormLayout, PublishedNamesMissingFromTheLayoutAreRefused) {
           try {
             Form.Create();
           } catch (const ELayoutError &E) {
-            EXPECT_NE(std::string(E.what()).find("\"Button2\""), std::string::npos) << E.what();
+            EXPECT_NE(std::string(E.what()).find(R"("Button2")"), std::string::npos) << E.what();
             throw;
           }
         },
@@ -233,7 +233,7 @@ TEST(FormLayout, PublishedNamesMissingFromTheLayoutAreRefused) {
     Form.Create();
     ADD_FAILURE() << "accepted a layout without Button2";
   } catch (const ELayoutError &E) {
-    EXPECT_NE(std::string(E.what()).find("component \"Button2\", which the layout does not have"),
+    EXPECT_NE(std::string(E.what()).find(R"(component "Button2", which the layout does not have)"),
               std::string::npos)
         << E.what();
   }

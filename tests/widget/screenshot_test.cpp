@@ -12,8 +12,15 @@ namespace {
 TEST_F(FormTest, ReadmeScreenshotIsWhatTheProgramShows) {
   // From (0, 0): into the corner, across the area, out past the right edge, along outside
   // the top, back in from above, and a corner missed by under a pixel.
-  for (auto [X, Y] : {std::pair{150, 120}, {420, 300}, {560, 180}, {540, 20}, {200, 30},
-                      {300, 200}, {27, 349}, {154, 362}, {100, 260}})
+  for (auto [X, Y] : {std::pair{150, 120},
+                      {420, 300},
+                      {560, 180},
+                      {540, 20},
+                      {200, 30},
+                      {300, 200},
+                      {27, 349},
+                      {154, 362},
+                      {100, 260}})
     Press(X, Y);
   const QImage Shot = Window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QString Committed = QStringLiteral(CLIPDEMO_SOURCE_DIR "/docs/screenshot.png");

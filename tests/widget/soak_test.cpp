@@ -20,8 +20,7 @@ TEST_F(FormTest, HundredThousandPressesLeaveTheProgramAsItWas) {
   std::mt19937 Rng(99);
   std::uniform_int_distribution<int> X(-30, 600), Y(-30, 440), Far(-6000, 6000);
   const Qt::MouseButton Buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
-  const Qt::KeyboardModifiers Modifiers[] = {Qt::NoModifier, Qt::ShiftModifier,
-                                             Qt::ControlModifier,
+  const Qt::KeyboardModifiers Modifiers[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
                                              Qt::ShiftModifier | Qt::ControlModifier};
   int Entered = 0;
   Form->Image1->OnMouseDown = [&, Handler = Form->Image1->OnMouseDown](auto... Args) {

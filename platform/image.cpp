@@ -72,8 +72,10 @@ private:
     if (!Button || !FImage.OnMouseDown) return;
     // The picture pixel under the pointer, also between device pixels on a dense screen.
     const QPointF P = Event->position();
+    // Real presses lie within a few screens of the picture; the bound keeps a handler's
+    // arithmetic around the point (X - 2, X + 2, differences) far from int overflow.
     const auto Pixel = [](double V) {
-      return static_cast<int>(std::clamp(std::floor(V), -2147483648.0, 2147483647.0));
+      return static_cast<int>(std::clamp(std::floor(V), -1e9, 1e9));
     };
     FImage.OnMouseDown(&FImage, *Button, ShiftOf(*Event), Pixel(P.x()), Pixel(P.y()));
   }

@@ -20,8 +20,8 @@ public:
   const TBitmap *Picture() const { return FBitmap.get(); }
 
   // Once for every press of the left, right or middle button over the picture, a double
-  // click's second press included; X and Y in picture pixels. While the left button is held
-  // after a press here, presses anywhere arrive too, with X and Y relative to the picture.
+  // click's second press included; X and Y in picture pixels, within +-10^9. While the left
+  // button is held after a press here, presses anywhere arrive too, relative to the picture.
   TMouseEvent OnMouseDown;
 
 private:

@@ -50,7 +50,7 @@ void TApplication::Shutdown() {
 }
 
 void TApplication::Initialize(int &Argc, char **Argv) {
-  if (FApp) return;
+  if (QCoreApplication::instance()) return; // a host (a test) made the toolkit already
   qInstallMessageHandler(HoldStartupMessage);
   FApp = std::make_unique<QApplication>(Argc, Argv);
   qInstallMessageHandler(nullptr);
@@ -75,7 +75,7 @@ bool TApplication::Build(TForm &Form) {
 
 int TApplication::Run() {
   int Code = 1;
-  if (!FFailed && FMainForm && FApp) {
+  if (!FFailed && FMainForm && QCoreApplication::instance()) {
     FMainForm->Show();
     Code = QApplication::exec();
   }

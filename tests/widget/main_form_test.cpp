@@ -1,4 +1,5 @@
 // The window: its layout, the starting picture, "Clear", "Ok" and the keyboard.
+#include "platform/application.h"
 #include "tests/widget/form_fixture.h"
 
 #include <QAccessible>
@@ -203,6 +204,30 @@ TEST(FormLayout, NamesThatDoNotMatchStopStartUpWithAMessageNamingThem) {
       EXPECT_NE(std::string(E.what()).find(C.Message), std::string::npos) << E.what();
     }
   }
+}
+
+// The program block with a layout that does not fit: one line naming the fault, status 1, and
+// no window shown.
+class TMisnamedForm : public TEditedForm {
+public:
+  explicit TMisnamedForm(TComponent *)
+      : TEditedForm("<slot>Button2Click()", "<slot>Button3Click()") {}
+};
+
+TEST(FormLayout, StartUpStopsWithAMessageAndStatusOne) {
+  int Argc = 1;
+  char Name[] = "clipdemo";
+  char *Argv[] = {Name, nullptr};
+  TMisnamedForm *Form = nullptr;
+  testing::internal::CaptureStderr();
+  Application->Initialize(Argc, Argv);
+  Application->CreateForm(Form);
+  const int Status = Application->Run();
+  const std::string Said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Status, 1);
+  EXPECT_EQ(Form, nullptr);
+  EXPECT_EQ(Said, "clipdemo: layout of TForm1: Button2.OnClick = Button3Click: TForm1 publishes "
+                  "no handler named \"Button3Click\"\n");
 }
 
 TEST(FormLayout, PublishedNamesMissingFromTheLayoutAreRefused) {

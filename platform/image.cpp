@@ -30,7 +30,10 @@ protected:
     Dirty = QRect();
     QPainter Painter(this);
     const TBitmap *Bitmap = FImage.Picture();
-    if (!Bitmap) return;
+    if (!Bitmap) { // nothing drawn yet: the white a new picture starts as
+      Painter.fillRect(Event->rect(), Qt::white);
+      return;
+    }
     // Shared, not copied; drawn at its logical size, so a denser screen shows each picture
     // pixel as a crisp block (no smoothing is asked for).
     const QImage View(reinterpret_cast<const uchar *>(Bitmap->Bits()), Bitmap->Width(),

@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -29,24 +30,59 @@ const std::vector<TPoint> &Presses() {
   return P;
 }
 
-// Paints whatever is pending for a window now, as the event loop would next.
-void Flush(QWidget *Window) {
-  QCoreApplication::sendPostedEvents(Window, QEvent::UpdateRequest);
+// Delivers what is pending, the window's update request among it, as the event loop would
+// next: the paint of what changed and its flush to the screen. (Delivering only the update
+// request would leave every other posted event queued, and each delivery slower than the
+// last.)
+void Flush() {
+  QCoreApplication::sendPostedEvents();
 }
+
+// Shows a window and waits until it is on the screen, so that its paints go somewhere.
+void ShowAndExpose(QWidget *Window) {
+  Window->show();
+  while (!Window->windowHandle() || !Window->windowHandle()->isExposed())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  QCoreApplication::processEvents();
+}
+
+// Counts the paints a widget gets and the pixels they cover, to show the flush really paints.
+class PaintCounter final : public QObject {
+public:
+  explicit PaintCounter(QWidget *W) { W->installEventFilter(this); }
+  void Report(benchmark::State &State) const {
+    State.counters["paints/press"] = Paints / static_cast<double>(State.iterations());
+    State.counters["pixels/press"] = Pixels / static_cast<double>(State.iterations());
+  }
+
+protected:
+  bool eventFilter(QObject *, QEvent *E) override {
+    if (E->type() == QEvent::Paint) {
+      ++Paints;
+      for (const QRect &R : static_cast<QPaintEvent *>(E)->region())
+        Pixels += static_cast<double>(R.width()) * R.height();
+    }
+    return false;
+  }
+
+private:
+  double Paints = 0, Pixels = 0;
+};
 
 void BM_Press_canvas(benchmark::State &State) {
   TForm1 Form(nullptr);
   Form.Create();
-  Form.Show();
-  Flush(Form.Widget());
+  ShowAndExpose(Form.Widget());
+  const PaintCounter Counter(Form.Image1->Widget());
   const std::vector<TPoint> &P = Presses();
   size_t I = 0;
   for (auto _ : State) {
     const TPoint Q = P[I++ % P.size()];
     Form.Image1MouseDown(Form.Image1, mbLeft, 0, Q.X, Q.Y);
-    Flush(Form.Widget());
+    Flush();
   }
   State.SetItemsProcessed(State.iterations());
+  Counter.Report(State);
 }
 
 // The common way: a QImage drawn with QPainter (aliased, a dotted cosmetic pen, drawEllipse)
@@ -90,16 +126,17 @@ private:
 
 void BM_Press_qpainter(benchmark::State &State) {
   PainterPicture Picture;
-  Picture.show();
-  Flush(&Picture);
+  ShowAndExpose(&Picture);
+  const PaintCounter Counter(&Picture);
   const std::vector<TPoint> &P = Presses();
   size_t I = 0;
   for (auto _ : State) {
     const TPoint Q = P[I++ % P.size()];
     Picture.Press(Q.X, Q.Y);
-    Flush(&Picture);
+    Flush();
   }
   State.SetItemsProcessed(State.iterations());
+  Counter.Report(State);
 }
 
 // One 568-pixel diagonal into a 569 x 401 bitmap, solid (Arg 0) or dotted (Arg 1).

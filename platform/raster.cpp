@@ -92,6 +92,30 @@ TDirtyBox FrameBox(TFrameBuffer &Fb, TRect R, const TStroke &Stroke, uint32_t Fi
   return Cut;
 }
 
+namespace {
+
+// Count pixels from Pixel on, a step Along each time and Across as well whenever the error
+// term Rest (kept below zero) reaches zero. Separate loops for solid and dotted pens keep the
+// solid one to a store and three additions a pixel.
+template <bool Dotted>
+void Walk(uint32_t *Pixel, int64_t Count, ptrdiff_t Along, ptrdiff_t Across, int64_t Rest,
+          int64_t TwoA, int64_t TwoB, const TStroke &Stroke, unsigned Phase) {
+  const uint32_t Colors[2] = {Stroke.Pen, Stroke.Gap};
+  for (int64_t K = 0; K < Count; ++K) {
+    if constexpr (Dotted) {
+      *Pixel = Colors[Phase];
+      Phase ^= 1;
+    } else {
+      *Pixel = Colors[0];
+    }
+    Pixel += Along;
+    Rest += TwoA;
+    if (Rest >= 0) Rest -= TwoB, Pixel += Across; // a branch: cheaper than the dependency chain
+  }
+}
+
+} // namespace
+
 TDirtyBox DrawLine(TFrameBuffer &Fb, int32_t X0, int32_t Y0, int32_t X1, int32_t Y1,
                    const TStroke &Stroke) {
   const int64_t DX = int64_t{X1} - X0, DY = int64_t{Y1} - Y0;
@@ -140,15 +164,11 @@ TDirtyBox DrawLine(TFrameBuffer &Fb, int32_t X0, int32_t Y0, int32_t X1, int32_t
   const ptrdiff_t AcrossStep = XMajor ? MinorStep * Fb.Stride : MinorStep;
   uint32_t *Pixel0 = Fb.Bits + From.Y * Fb.Stride + From.X;
   // Dotted: pen on even steps from the line's start, whatever step the cut begins at.
-  const uint32_t Colors[2] = {Stroke.Pen, Stroke.Dotted ? Stroke.Gap : Stroke.Pen};
-  auto Phase = static_cast<unsigned>(First64 & 1);
-  for (int64_t K = 0; K < Count; ++K) {
-    *Pixel0 = Colors[Phase];
-    Phase ^= 1;
-    Pixel0 += AlongStep;
-    Rest += 2 * A;
-    if (Rest >= 0) Rest -= 2 * B, Pixel0 += AcrossStep; // a branch: cheaper than the chain
-  }
+  const auto Phase = static_cast<unsigned>(First64 & 1);
+  if (Stroke.Dotted)
+    Walk<true>(Pixel0, Count, AlongStep, AcrossStep, Rest, 2 * A, 2 * B, Stroke, Phase);
+  else
+    Walk<false>(Pixel0, Count, AlongStep, AcrossStep, Rest, 2 * A, 2 * B, Stroke, Phase);
   const TPoint To =
       Pixel(static_cast<int64_t>(Last),
             static_cast<int64_t>(FloorDiv(Int128{2} * Last * A + B - 1, Int128{2} * B)));

@@ -31,6 +31,10 @@ const TColor Colors[] = {clBlack, clWhite,   clRed,       clBlue,
 extern "C" int LLVMFuzzerInitialize(int *Argc, char ***Argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   static QGuiApplication App(*Argc, *Argv); // fonts and palette for text and system colours
+  // The toolkit builds its font database on the first text drawn; do it here, so that the
+  // time bound below measures the canvas, not that one-off set-up.
+  TBitmap Bitmap(4, 4);
+  TCanvas(Bitmap).TextOut(0, 0, "Ok");
   return 0;
 }
 

@@ -22,7 +22,13 @@ void HoldStartupMessage(QtMsgType Type, const QMessageLogContext &, const QStrin
     return;
   }
   const QByteArray Display = qgetenv("DISPLAY"), Wayland = qgetenv("WAYLAND_DISPLAY");
-  const QString Cause = HeldMessages.isEmpty() ? Message.section('\n', 0, 0) : HeldMessages.first();
+  // The held message that names the display, not an unrelated start-up warning before it.
+  QString Cause = Message.section('\n', 0, 0);
+  for (const QString &Held : HeldMessages)
+    if (Held.contains(QStringLiteral("display"), Qt::CaseInsensitive)) {
+      Cause = Held;
+      break;
+    }
   std::fprintf(stderr,
                "clipdemo: no X or Wayland display reachable to show the window on "
                "(DISPLAY=\"%s\", WAYLAND_DISPLAY=\"%s\": %s)\n",

@@ -1,4 +1,4 @@
-#include "platform/qt_font.h"
+#include "platform/qt/qt_font.h"
 
 #include <QFontMetrics>
 

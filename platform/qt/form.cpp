@@ -1,7 +1,7 @@
 #include "platform/form.h"
 #include "platform/button.h"
 #include "platform/form_reader.h"
-#include "platform/qt_font.h"
+#include "platform/qt/qt_font.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>

@@ -1,6 +1,7 @@
 // The interactive path: a press from handler to pixels on the (offscreen) screen, a line, a
 // "Clear"; each beside what a Qt developer would write instead, in the same run.
 #include "platform/canvas.h"
+#include "platform/qt/qt_widget.h"
 #include "window/main_form.h"
 
 #include <QApplication>
@@ -72,8 +73,8 @@ private:
 void BM_Press_canvas(benchmark::State &State) {
   TForm1 Form(nullptr);
   Form.Create();
-  ShowAndExpose(Form.Widget());
-  const PaintCounter Counter(Form.Image1->Widget());
+  ShowAndExpose(WidgetOf(Form));
+  const PaintCounter Counter(WidgetOf(*Form.Image1));
   const std::vector<TPoint> &P = Presses();
   size_t I = 0;
   for (auto _ : State) {

@@ -4,7 +4,10 @@
 #include "geometry/types.h"
 #include "platform/component.h"
 
-class QWidget;
+#include <memory>
+
+// The toolkit's object behind a control; each backend defines it.
+struct TNativeControl;
 
 class TControl : public TComponent {
 public:
@@ -21,13 +24,13 @@ public:
   TControl *Parent() const { return FParent; }
   void SetParent(TControl *Parent);
 
-  // The toolkit's widget behind the control; for the platform layer and its tests.
-  QWidget *Widget() const { return FWidget; }
+  // For the backend and its tests.
+  TNativeControl &Native() const { return *FNative; }
 
 protected:
-  TControl(TComponent *Owner, QWidget *Widget);
+  TControl(TComponent *Owner, std::unique_ptr<TNativeControl> Native);
 
 private:
   TControl *FParent = nullptr;
-  QWidget *FWidget = nullptr;
+  std::unique_ptr<TNativeControl> FNative;
 };

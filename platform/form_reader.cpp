@@ -2,6 +2,7 @@
 #include "platform/button.h"
 #include "platform/form.h"
 #include "platform/image.h"
+#include "platform/qt/qt_widget.h"
 
 #include <QPushButton>
 #include <QWidget>
@@ -192,9 +193,9 @@ void TFormReader::Read(std::string_view Layout) {
       } else if (PName == "text" && Button) {
         Button->SetCaption(String(P, PAt));
       } else if (PName == "accessibleName") {
-        Control->Widget()->setAccessibleName(QString::fromStdString(String(P, PAt)));
+        WidgetOf(*Control)->setAccessibleName(QString::fromStdString(String(P, PAt)));
       } else if (PName == "accessibleDescription") {
-        Control->Widget()->setAccessibleDescription(QString::fromStdString(String(P, PAt)));
+        WidgetOf(*Control)->setAccessibleDescription(QString::fromStdString(String(P, PAt)));
       } else {
         throw ELayoutError(PAt + ": unknown property");
       }
@@ -216,8 +217,8 @@ void TFormReader::Read(std::string_view Layout) {
   std::stable_sort(Buttons.begin(), Buttons.end(),
                    [](TButton *A, TButton *B) { return A->TabOrder < B->TabOrder; });
   for (size_t I = 1; I < Buttons.size(); ++I)
-    QWidget::setTabOrder(Buttons[I - 1]->Widget(), Buttons[I]->Widget());
-  if (!Buttons.empty()) Buttons.front()->Widget()->setFocus();
+    QWidget::setTabOrder(WidgetOf(*Buttons[I - 1]), WidgetOf(*Buttons[I]));
+  if (!Buttons.empty()) WidgetOf(*Buttons.front())->setFocus();
 
   // Events to handlers.
   if (const TNode *Connections = Ui.Child("connections")) {

@@ -1,9 +1,10 @@
 #include "platform/button.h"
+#include "platform/qt/qt_widget.h"
 
 #include <QPushButton>
 
-TButton::TButton(TComponent *Owner) : TControl(Owner, new QPushButton) {
-  auto *Button = static_cast<QPushButton *>(Widget());
+TButton::TButton(TComponent *Owner) : TControl(Owner, NativeOf(new QPushButton)) {
+  auto *Button = static_cast<QPushButton *>(WidgetOf(*this));
   Button->setAutoDefault(false);
   Button->setDefault(false);
   Button->setFocusPolicy(Qt::StrongFocus);
@@ -11,11 +12,11 @@ TButton::TButton(TComponent *Owner) : TControl(Owner, new QPushButton) {
 }
 
 std::string TButton::Caption() const {
-  return static_cast<QPushButton *>(Widget())->text().toStdString();
+  return static_cast<QPushButton *>(WidgetOf(*this))->text().toStdString();
 }
 
 void TButton::SetCaption(const std::string &Caption) {
-  static_cast<QPushButton *>(Widget())->setText(QString::fromStdString(Caption));
+  static_cast<QPushButton *>(WidgetOf(*this))->setText(QString::fromStdString(Caption));
 }
 
 void TButton::Click() {

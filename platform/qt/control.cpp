@@ -1,34 +1,34 @@
 #include "platform/control.h"
+#include "platform/qt/qt_widget.h"
 
-#include <QWidget>
-
-TControl::TControl(TComponent *Owner, QWidget *Widget) : TComponent(Owner), FWidget(Widget) {}
+TControl::TControl(TComponent *Owner, std::unique_ptr<TNativeControl> Native)
+    : TComponent(Owner), FNative(std::move(Native)) {}
 
 // Owned components go first, so their widgets leave this one before it is deleted with
 // whatever children Qt still counts.
 TControl::~TControl() {
   DestroyComponents();
-  delete FWidget;
+  delete FNative->Widget;
 }
 
 int TControl::Left() const {
-  return FWidget->x();
+  return FNative->Widget->x();
 }
 int TControl::Top() const {
-  return FWidget->y();
+  return FNative->Widget->y();
 }
 int TControl::Width() const {
-  return FWidget->width();
+  return FNative->Widget->width();
 }
 int TControl::Height() const {
-  return FWidget->height();
+  return FNative->Widget->height();
 }
 
 void TControl::SetBounds(int Left, int Top, int Width, int Height) {
-  FWidget->setGeometry(Left, Top, Width, Height);
+  FNative->Widget->setGeometry(Left, Top, Width, Height);
 }
 
 void TControl::SetParent(TControl *Parent) {
   FParent = Parent;
-  FWidget->setParent(Parent ? Parent->Widget() : nullptr);
+  FNative->Widget->setParent(Parent ? WidgetOf(*Parent) : nullptr);
 }

@@ -2,6 +2,7 @@
 #include "platform/button.h"
 #include "platform/form_reader.h"
 #include "platform/qt/qt_font.h"
+#include "platform/qt/qt_widget.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -37,55 +38,55 @@ private:
 
 } // namespace
 
-TForm::TForm(TComponent *Owner) : TControl(Owner, new FormWidget(*this)) {}
+TForm::TForm(TComponent *Owner) : TControl(Owner, NativeOf(new FormWidget(*this))) {}
 
 std::string TForm::Caption() const {
-  return Widget()->windowTitle().toStdString();
+  return WidgetOf(*this)->windowTitle().toStdString();
 }
 
 void TForm::SetCaption(const std::string &Caption) {
-  Widget()->setWindowTitle(QString::fromStdString(Caption));
+  WidgetOf(*this)->setWindowTitle(QString::fromStdString(Caption));
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle Style) {
   FBorderStyle = Style;
   if (Style == bsDialog) {
     // Caption and close box only; the window manager is told min = max size.
-    Widget()->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                             Qt::WindowCloseButtonHint);
-    Widget()->setFixedSize(Widget()->size());
+    WidgetOf(*this)->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                    Qt::WindowCloseButtonHint);
+    WidgetOf(*this)->setFixedSize(WidgetOf(*this)->size());
   } else {
-    Widget()->setWindowFlags(Qt::Window);
-    Widget()->setMinimumSize(0, 0);
-    Widget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    WidgetOf(*this)->setWindowFlags(Qt::Window);
+    WidgetOf(*this)->setMinimumSize(0, 0);
+    WidgetOf(*this)->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   }
 }
 
 void TForm::SetClientSize(int Width, int Height) {
   if (FBorderStyle == bsDialog)
-    Widget()->setFixedSize(Width, Height);
+    WidgetOf(*this)->setFixedSize(Width, Height);
   else
-    Widget()->resize(Width, Height);
+    WidgetOf(*this)->resize(Width, Height);
 }
 
 void TForm::SetPosition(int Left, int Top) {
-  Widget()->move(Left, Top);
+  WidgetOf(*this)->move(Left, Top);
 }
 
 void TForm::Create() {
   TFormReader(*this).Read(StoredLayout());
-  Widget()->setFont(ToQFont(Font));
+  WidgetOf(*this)->setFont(ToQFont(Font));
   if (OnCreate) OnCreate(this);
 }
 
 void TForm::Show() {
-  Widget()->show();
+  WidgetOf(*this)->show();
 }
 
 bool TForm::Visible() const {
-  return Widget()->isVisible();
+  return WidgetOf(*this)->isVisible();
 }
 
 void TForm::Close() {
-  Widget()->close();
+  WidgetOf(*this)->close();
 }

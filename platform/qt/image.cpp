@@ -1,4 +1,5 @@
 #include "platform/image.h"
+#include "platform/qt/qt_widget.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -89,7 +90,7 @@ private:
 
 } // namespace
 
-TImage::TImage(TComponent *Owner) : TControl(Owner, new ImageWidget(*this)) {}
+TImage::TImage(TComponent *Owner) : TControl(Owner, NativeOf(new ImageWidget(*this))) {}
 
 TImage::~TImage() = default;
 
@@ -98,9 +99,9 @@ TCanvas *TImage::Canvas() {
     FBitmap = std::make_unique<TBitmap>(Width(), Height());
     FCanvas = std::make_unique<TCanvas>(*FBitmap);
     FCanvas->OnChange = [this](const TRect &Box) {
-      static_cast<ImageWidget *>(Widget())->Changed(Box);
+      static_cast<ImageWidget *>(WidgetOf(*this))->Changed(Box);
     };
-    Widget()->update();
+    WidgetOf(*this)->update();
   }
   return FCanvas.get();
 }

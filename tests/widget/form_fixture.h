@@ -1,6 +1,7 @@
 // A fresh main form for each test, shown headless, with its picture at hand.
 #pragma once
 
+#include "platform/qt/qt_widget.h"
 #include "window/main_form.h"
 
 #include <QApplication>
@@ -23,7 +24,7 @@ protected:
   }
   void TearDown() override { Form.reset(); }
 
-  QWidget *Window() const { return Form->Widget(); }
+  QWidget *Window() const { return WidgetOf(*Form); }
   QWindow *Handle() const { return Window()->windowHandle(); }
   const TBitmap &Picture() const { return *Form->Image1->Picture(); }
   uint32_t At(int X, int Y) const { return Picture().Pixel(X, Y); }

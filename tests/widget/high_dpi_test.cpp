@@ -1,6 +1,7 @@
 // On a screen of device pixel ratio 2 (run with QT_SCALE_FACTOR=2): the window doubles, each
 // picture pixel shows as a crisp 2 x 2 block, the buttons are drawn at the screen's own
 // resolution, and a press lands on the picture pixel under the pointer.
+#include "platform/qt/qt_widget.h"
 #include "tests/widget/form_fixture.h"
 
 #include <QImage>
@@ -34,7 +35,7 @@ TEST_F(FormTest, DoubleDensityDoublesEveryPicturePixelAndKeepsTheButtonsSharp) {
 TEST_F(FormTest, DoubleDensityPressLandsOnThePixelUnderThePointer) {
   // Device pixel (217, 217) of the picture's widget is logical (108.5, 108.5) in the window,
   // (100.5, 100.5) in the picture: picture pixel (100, 100).
-  QWidget *Picture = Form->Image1->Widget();
+  QWidget *Picture = WidgetOf(*Form->Image1);
   QMouseEvent Event(QEvent::MouseButtonPress, QPointF(100.5, 100.5),
                     Picture->mapToGlobal(QPointF(100.5, 100.5)), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);

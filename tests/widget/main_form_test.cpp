@@ -1,5 +1,6 @@
 // The window: its layout, the starting picture, "Clear", "Ok" and the keyboard.
 #include "platform/application.h"
+#include "platform/qt/qt_widget.h"
 #include "tests/widget/form_fixture.h"
 
 #include <QAccessible>
@@ -31,16 +32,16 @@ TEST_F(FormTest, LayoutGivesTheWindowItsPlaceSizeAndControls) {
                (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   EXPECT_EQ(Form->Left(), 193);
   EXPECT_EQ(Form->Top(), 114);
-  EXPECT_EQ(Form->Image1->Widget()->geometry(), QRect(8, 8, 569, 401));
-  EXPECT_EQ(Form->Button1->Widget()->geometry(), QRect(584, 8, 75, 25));
-  EXPECT_EQ(Form->Button2->Widget()->geometry(), QRect(584, 48, 75, 25));
+  EXPECT_EQ(WidgetOf(*Form->Image1)->geometry(), QRect(8, 8, 569, 401));
+  EXPECT_EQ(WidgetOf(*Form->Button1)->geometry(), QRect(584, 8, 75, 25));
+  EXPECT_EQ(WidgetOf(*Form->Button2)->geometry(), QRect(584, 48, 75, 25));
   EXPECT_EQ(Form->Button1->Caption(), "Ok");
   EXPECT_EQ(Form->Button2->Caption(), "Clear");
   EXPECT_EQ(Form->Button1->TabOrder, 0);
   EXPECT_EQ(Form->Button2->TabOrder, 1);
   EXPECT_EQ(Form->VisibleArea, (TRect{50, 50, 519, 351}));
   for (auto *B : {Form->Button1, Form->Button2}) {
-    auto *Push = static_cast<QPushButton *>(B->Widget());
+    auto *Push = static_cast<QPushButton *>(WidgetOf(*B));
     EXPECT_FALSE(Push->isDefault() || Push->autoDefault()) << B->Caption();
   }
 }
@@ -50,11 +51,11 @@ TEST_F(FormTest, ControlsHaveAccessibleNames) {
   const auto Name = [](QWidget *W, QAccessible::Text T = QAccessible::Name) {
     return QAccessible::queryAccessibleInterface(W)->text(T);
   };
-  EXPECT_EQ(Name(Form->Image1->Widget()), "Visible area picture");
-  EXPECT_TRUE(Name(Form->Image1->Widget(), QAccessible::Description).contains("dotted red"));
-  EXPECT_EQ(Name(Form->Button1->Widget()), "Ok");
-  EXPECT_EQ(Name(Form->Button2->Widget()), "Clear");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Form->Button1->Widget())->role(),
+  EXPECT_EQ(Name(WidgetOf(*Form->Image1)), "Visible area picture");
+  EXPECT_TRUE(Name(WidgetOf(*Form->Image1), QAccessible::Description).contains("dotted red"));
+  EXPECT_EQ(Name(WidgetOf(*Form->Button1)), "Ok");
+  EXPECT_EQ(Name(WidgetOf(*Form->Button2)), "Clear");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(WidgetOf(*Form->Button1))->role(),
             QAccessible::Button);
 }
 
@@ -126,7 +127,7 @@ TEST_F(FormTest, OkAndTheCloseBoxEndTheProgram) {
 // Tab, Shift+Tab and arrows move between the two, Escape does nothing.
 TEST_F(FormTest, KeyboardActsOnTheFocusedButtonOnly) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
-  QWidget *Ok = Form->Button1->Widget(), *Clear = Form->Button2->Widget();
+  QWidget *Ok = WidgetOf(*Form->Button1), *Clear = WidgetOf(*Form->Button2);
   EXPECT_EQ(QApplication::focusWidget(), Ok);
   QTest::keyClick(Handle(), Qt::Key_Escape);
   EXPECT_TRUE(Form->Visible());

@@ -1,5 +1,6 @@
 // Presses on the picture: the marker, the dotted red segment, its clipped blue part, the pen
 // carried to the next marker, and which presses enter points at all.
+#include "platform/qt/qt_widget.h"
 #include "tests/widget/form_fixture.h"
 
 #include <QPaintEvent>
@@ -121,7 +122,7 @@ TEST_F(FormTest, OtherButtonsTheWheelAndTheFormBesideThePictureEnterNothing) {
   Press(100, 100, Qt::ForwardButton);
   QWheelEvent Wheel(QPointF(108, 108), Window()->mapToGlobal(QPointF(108, 108)), QPoint(),
                     QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-  QApplication::sendEvent(Form->Image1->Widget(), &Wheel);
+  QApplication::sendEvent(WidgetOf(*Form->Image1), &Wheel);
   // Right of the buttons, and on the form's border strip left of the picture.
   QTest::mouseClick(Handle(), Qt::LeftButton, {}, QPoint(630, 300));
   QTest::mouseClick(Handle(), Qt::RightButton, {}, QPoint(3, 200));
@@ -187,7 +188,7 @@ TEST_F(FormTest, PressRepaintsOnlyTheBoxOfWhatChanged) {
   Press(100, 100);
   QApplication::processEvents();
   PaintSpy Spy;
-  Form->Image1->Widget()->installEventFilter(&Spy);
+  WidgetOf(*Form->Image1)->installEventFilter(&Spy);
   Press(300, 200);
   QTRY_COMPARE(Spy.Regions.size(), size_t{1});
   // Marker (298, 198)-(301, 201); red (300, 200) down to (101, 101); blue (100, 100) on.

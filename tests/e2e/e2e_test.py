@@ -85,21 +85,46 @@ class Screen:
         self.xvfb = self.wm = None
         self.logs = tempfile.mkdtemp(prefix="clipdemo-e2e-")
         self.name = name
-        try:
-            self._start_server()
-            self.env = dict(os.environ, DISPLAY=self.display)
-            self.env.pop("QT_QPA_PLATFORM", None)
-            self.env.pop("WAYLAND_DISPLAY", None)
-            self.env["QT_SCALE_FACTOR"] = "1"
-            runtime = os.path.join(self.logs, "runtime")
-            os.mkdir(runtime, 0o700)
-            self.env["XDG_RUNTIME_DIR"] = runtime
-            if wm:
-                self._start_wm()
-        except BaseException:
-            self.keep_logs()
-            self.close()
-            raise
+        runtime = os.path.join(self.logs, "runtime")
+        os.mkdir(runtime, 0o700)
+        # A server that goes away while starting (its display number taken after all, or stopped
+        # from outside) is replaced by a new one on another number, a few times.
+        for attempt in range(1, 4):
+            try:
+                self._start_server()
+                self.env = dict(os.environ, DISPLAY=self.display, QT_SCALE_FACTOR="1",
+                                XDG_RUNTIME_DIR=runtime)
+                self.env.pop("QT_QPA_PLATFORM", None)
+                self.env.pop("WAYLAND_DISPLAY", None)
+                self._wait_for_clients()
+                if wm:
+                    self._start_wm()
+                return
+            except (RuntimeError, TimeoutError) as e:
+                self._note("attempt %d failed: %s" % (attempt, e))
+                stop_group(self.wm)
+                stop_group(self.xvfb)
+                self.wm = self.xvfb = None
+                if attempt == 3:
+                    self.keep_logs()
+                    self.close()
+                    raise
+            except BaseException:
+                self.keep_logs()
+                self.close()
+                raise
+
+    def _note(self, line):
+        with open(os.path.join(self.logs, "xvfb.log"), "a") as f:
+            f.write("e2e: %s\n" % line)
+
+    def _wait_for_clients(self):
+        def accepts():
+            if self.xvfb.poll() is not None:
+                raise RuntimeError("Xvfb on %s exited with status %s" % (self.display, self.xvfb.returncode))
+            return subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                  capture_output=True).returncode == 0
+        wait_for(accepts, START_TIMEOUT, "Xvfb on %s to accept a client" % self.display)
 
     def _start_server(self):
         # A free display from :10 up, so that a user's own session keeps :0; the server says
@@ -131,6 +156,7 @@ class Screen:
                         break
             if said.strip():
                 self.display = ":" + said.decode().strip()
+                self._note("Xvfb %d ready on %s" % (self.xvfb.pid, self.display))
                 return
             stop_group(self.xvfb)
             self.xvfb = None
@@ -139,6 +165,7 @@ class Screen:
         raise RuntimeError("Xvfb did not start on any display from :10 to :199")
 
     def _start_wm(self):
+        self._note("openbox on %s" % self.display)
         log = open(os.path.join(self.logs, "openbox.log"), "ab")
         self.wm = subprocess.Popen(["openbox"], env=self.env, stdin=subprocess.DEVNULL, stdout=log,
                                    stderr=log, preexec_fn=die_with_parent)
@@ -704,7 +731,8 @@ def main():
     if not PROGRAM or not os.access(PROGRAM, os.X_OK):
         print("CLIPDEMO_PROGRAM must name the built clipdemo", file=sys.stderr)
         return 2
-    missing = [t for t in ("Xvfb", "openbox", "xdotool", "xwd", "xwininfo", "xprop", "wmctrl", "convert")
+    missing = [t for t in ("Xvfb", "openbox", "xdotool", "xwd", "xwininfo", "xprop", "xkill", "wmctrl",
+                                "convert")
                if not shutil.which(t)]
     if missing:
         print("missing tools: " + " ".join(missing), file=sys.stderr)

@@ -85,7 +85,7 @@ protected:
   std::vector<QPoint> Entered;
   void RecordPresses() {
     Form->Image1->OnMouseDown = [this](TObject *, TMouseButton, TShiftState, int X, int Y) {
-      Entered.push_back(QPoint(X, Y));
+      Entered.emplace_back(X, Y);
     };
   }
 
@@ -147,11 +147,11 @@ TEST_F(ScaledFormTest, PressEntersThePixelShownUnderThePointerAtEveryEdge) {
   for (int X = Left - 3; X < Right + 3; ++X)
     for (int Y : {Top - 3, Top - 2, Top - 1, Top, Top + 1, Top + 2, Bottom - 3, Bottom - 2,
                   Bottom - 1, Bottom, Bottom + 1, Bottom + 2})
-      Devices.push_back({X, Y});
+      Devices.emplace_back(X, Y);
   for (int Y = Top - 3; Y < Bottom + 3; ++Y)
     for (int X : {Left - 3, Left - 2, Left - 1, Left, Left + 1, Left + 2, Right - 3, Right - 2,
                   Right - 1, Right, Right + 1, Right + 2})
-      Devices.push_back({X, Y});
+      Devices.emplace_back(X, Y);
   int Wrong = 0;
   for (const QPoint D : Devices)
     for (Qt::MouseButton Button : {Qt::LeftButton, Qt::RightButton}) {

@@ -178,11 +178,14 @@ TEST_F(FormTest, OnlyALeftPressOnThePictureCaptures) {
     Qt::MouseButton Held;
     std::vector<std::pair<Qt::MouseButton, QPoint>> Outside; // window positions
   } Cases[] = {
-      {"right held, left and middle outside", Qt::RightButton,
+      {"right held, left and middle outside",
+       Qt::RightButton,
        {{Qt::LeftButton, {-200, -120}}, {Qt::MiddleButton, {1500, 900}}}},
-      {"middle held, left and right outside", Qt::MiddleButton,
+      {"middle held, left and right outside",
+       Qt::MiddleButton,
        {{Qt::LeftButton, {-200, -120}}, {Qt::RightButton, {1500, 900}}}},
-      {"middle held, right twice outside", Qt::MiddleButton,
+      {"middle held, right twice outside",
+       Qt::MiddleButton,
        {{Qt::RightButton, {-200, -120}}, {Qt::RightButton, {-200, -120}}}},
   };
   for (const Case &C : Cases) {

@@ -41,7 +41,7 @@ public:
             PicturePixelAt(DevicePixelOf(At.y(), Scale), Scale, Origin.y())};
   }
 
-  // Enters the press at the given picture pixel.
+  // Enters the press at the picture pixel under it, which may lie outside while captured.
   void Enter(const QMouseEvent &Event) {
     const std::optional<TMouseButton> Button = ButtonOf(Event.button());
     if (!Button || !FImage.OnMouseDown) return;

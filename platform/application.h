@@ -6,6 +6,7 @@
 #include "platform/form.h"
 
 #include <memory>
+#include <vector>
 
 class TApplication : public TComponent {
 public:
@@ -21,7 +22,8 @@ public:
   template <class T> void CreateForm(T *&Reference) {
     auto Form = std::make_unique<T>(this);
     Reference = Form.get();
-    TForm *Raw = Own(std::move(Form));
+    TForm *Raw = Form.get();
+    FForms.push_back(std::move(Form));
     if (!Build(*Raw)) Reference = nullptr;
   }
   // Shows the main form and dispatches events until it closes, then releases the forms and
@@ -34,6 +36,9 @@ private:
   void Shutdown();
 
   std::unique_ptr<class QApplication> FApp;
+  // The forms, kept apart from the owned components so that an end of the process from inside
+  // the event loop (the toolkit's exit when the display goes away) can leave them alone.
+  std::vector<std::unique_ptr<TForm>> FForms;
   TForm *FMainForm = nullptr;
   bool FFailed = false;
 };

@@ -5,13 +5,13 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build clang libclang-rt-14-dev clang-format clang-tidy
-  qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
+  qt6-base-dev qt6-base-private-dev qt6-qpa-plugins fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev libopencv-imgproc-dev
   xvfb openbox xdotool x11-apps x11-utils wmctrl imagemagick python3
   desktop-file-utils appstream dpkg-dev file time bc
 )
 if [ "${1:-}" = "--run-only" ]; then
-  packages=(build-essential cmake ninja-build qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
+  packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-private-dev qt6-qpa-plugins fonts-dejavu-core)
 fi
 
 missing=()

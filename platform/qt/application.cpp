@@ -43,14 +43,19 @@ TApplication *Application = &TheApplication;
 
 TApplication::TApplication() : TComponent(nullptr) {}
 
-// By now Run has released everything; a toolkit still alive here is left to the process's
-// end, since Qt cannot be torn down once the exit handlers have started.
+// After a normal end Run has released everything. Anything still here means the process is
+// ending from inside the event loop: the toolkit calls exit(1) when its connection to the display
+// breaks, and by the time static objects are destroyed its own globals are gone. Deleting a
+// widget then crashes, so the forms and the toolkit are left to the process's end, as a program
+// with the application object on main's stack would leave them.
 TApplication::~TApplication() {
+  for (std::unique_ptr<TForm> &Form : FForms) static_cast<void>(Form.release());
   static_cast<void>(FApp.release());
 }
 
 void TApplication::Shutdown() {
-  DestroyComponents(); // the forms' widgets go before the toolkit does
+  // The forms' widgets go before the toolkit does, the last made first.
+  while (!FForms.empty()) FForms.pop_back();
   FMainForm = nullptr;
   FApp.reset();
 }

@@ -96,7 +96,7 @@ QString XDisplayCause(const QString &QtText) {
   return QStringLiteral("no X display (DISPLAY is not set)");
 }
 
-QString MissingPluginCause(const QString &Name, QString Installed) {
+QString MissingPluginCause(const QString &Name, const QString &Installed) {
   if (Name.startsWith(QStringLiteral("wayland"))) {
     const QString Display = qEnvironmentVariable("WAYLAND_DISPLAY");
     const QString Package = QStringLiteral("(Debian package qt6-wayland)");

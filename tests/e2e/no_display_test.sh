@@ -107,6 +107,10 @@ start_xvfb() {
 }
 
 if start_xvfb; then
+  # Under LeakSanitizer (the asan build): with a DISPLAY and no session bus, as here, libdbus
+  # tries to start a bus through X and leaks a buffer when that fails; a desktop has its bus.
+  echo 'leak:libdbus-1.so' >"$scratch/lsan.supp"
+  export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$scratch/lsan.supp:print_suppressions=0
   starts=(
     "an X session|DISPLAY=$display XDG_SESSION_TYPE=x11|-"
     "a Wayland session with XWayland|DISPLAY=$display WAYLAND_DISPLAY=wayland-987 XDG_SESSION_TYPE=wayland|-"

@@ -13,8 +13,11 @@ public:
   TApplication();
   ~TApplication() override;
 
-  // Connects to the desktop. The arguments are only for the toolkit's own options; with no
-  // display to show a window on, prints one line saying so and ends the process with status 1.
+  // Connects to the desktop and gives the windows the program's icon. -h, --help and
+  // --version are answered on standard output before the toolkit starts, and end the process
+  // with status 0; every other argument is the toolkit's (its own options) or ignored. When
+  // the toolkit cannot start (no display, a platform plugin missing, no screen) prints one
+  // line naming the cause and ends the process with status 1.
   void Initialize(int &Argc, char **Argv);
   // Makes a form of class T, owned by the application, builds it from its stored layout and
   // raises its OnCreate; Reference is set before OnCreate runs. A layout that does not fit

@@ -8,10 +8,13 @@ packages=(
   qt6-base-dev qt6-base-private-dev qt6-qpa-plugins fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev libopencv-imgproc-dev
   xvfb openbox xdotool x11-apps x11-utils wmctrl imagemagick python3
-  desktop-file-utils appstream dpkg-dev file time bc
+  desktop-file-utils appstream dpkg-dev file time bc lintian librsvg2-bin
 )
 if [ "${1:-}" = "--run-only" ]; then
-  packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-private-dev qt6-qpa-plugins fonts-dejavu-core)
+  # Also what the .deb route needs: rsvg-convert renders the icon's fixed sizes, and cpack reads
+  # the binary's libraries with file and dpkg-shlibdeps (build-essential brings dpkg-dev).
+  packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-private-dev qt6-qpa-plugins
+            fonts-dejavu-core librsvg2-bin file)
 fi
 
 missing=()

@@ -66,7 +66,7 @@ if (cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -B "$scratch/deb"
   ok "cpack built $(basename "$deb")"
   depends=$(dpkg-deb -f "$deb" Depends)
   echo "   Depends: $depends"
-  for d in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 fonts-dejavu-core qt6-qpa-plugins; do
+  for d in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 fonts-dejavu-core qt6-qpa-plugins qt6-base-abi; do
     expect "package depends on $d" "grep -q '$d' <<<\"\$depends\""
   done
   dpkg-deb -x "$deb" "$scratch/root"

@@ -66,9 +66,15 @@ struct TOptions {
 };
 
 std::optional<TBadInput> ParseArgs(const std::vector<std::string> &Args, TOptions &O) {
+  bool Options = true; // until "--"
   for (size_t I = 0; I < Args.size(); ++I) {
     const std::string &A = Args[I];
-    if (A == "--json") {
+    if (!Options || !IsOption(A)) {
+      if (O.Points) return TBadInput{"'" + A + "' is not expected with --points"};
+      O.Figures.push_back(A);
+    } else if (A == "--") {
+      Options = false;
+    } else if (A == "--json") {
       O.Json = true;
     } else if (A == "--rect") {
       int32_t *Sides[4] = {&O.Rect.Left, &O.Rect.Top, &O.Rect.Right, &O.Rect.Bottom};
@@ -80,19 +86,11 @@ std::optional<TBadInput> ParseArgs(const std::vector<std::string> &Args, TOption
     } else if (A == "--points") {
       O.Points = true;
       if (I + 1 < Args.size() && !IsOption(Args[I + 1])) O.File = Args[++I];
-    } else if (IsOption(A)) {
-      return TBadInput{"unknown option '" + A + "' (try --help)"};
-    } else if (O.Points) {
-      return TBadInput{"'" + A + "' is not expected with --points"};
     } else {
-      O.Figures.push_back(A);
+      return TBadInput{"unknown option '" + A + "' (try --help)"};
     }
   }
-  if (O.Points) {
-    if (!O.Figures.empty())
-      return TBadInput{"'" + O.Figures.front() + "' is not expected with --points"};
-    return std::nullopt;
-  }
+  if (O.Points) return std::nullopt;
   if (O.Figures.size() > 4)
     return TBadInput{"'" + O.Figures[4] + "' is one figure too many: expected X1 Y1 X2 Y2"};
   for (size_t I = 0; I < O.Figures.size(); ++I)
@@ -146,6 +144,7 @@ std::optional<TBadInput> RunPoints(const TOptions &O, std::istream &In, std::ost
 int RunClipTrace(const std::vector<std::string> &Args, std::istream &In, std::ostream &Out,
                  std::ostream &Err) {
   for (const std::string &A : Args) {
+    if (A == "--") break;
     if (A == "--help" || A == "-h") {
       Out << Usage;
       return 0;

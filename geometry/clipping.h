@@ -20,6 +20,11 @@ inline TRegionCode OutCode(const TPoint &P, const TRect &R) {
   return Left * rcLeft + Top * rcTop + Right * rcRight + Bottom * rcBottom;
 }
 
+// Code 0, tested on its own for the segments that need no clipping at all.
+inline bool Inside(const TPoint &P, const TRect &R) {
+  return R.Left <= P.X && P.X <= R.Right && R.Top <= P.Y && P.Y <= R.Bottom;
+}
+
 inline void SwapPoints(TPoint &A, TPoint &B) {
   const TPoint T = A;
   A = B;
@@ -93,23 +98,12 @@ struct TNoClipObserver {
   void Verdict(bool, const TSegment &) {}
 };
 
-// True when a part of Source counts as visible in R; Clipped then holds that part, both ends
-// inside or on R, possibly in the reverse order of Source. On false Clipped is of no use.
-//
-// Each pass moves the outside end Clipped.P1 onto the line of the first edge (bits 1, 2, 4, 8)
-// that it lies beyond; the other coordinate is P1 + dP * dEdge / dMajor with the quotient
-// truncated toward zero, computed from the already rounded ends. Observer, if given, hears of
-// every pass and of the verdict; the window gives none.
-template <class TObserver = TNoClipObserver>
-bool ClipSegment(const TSegment &Source, TSegment &Clipped, const TRect &R,
-                 TObserver &&Observer = {}) {
-  Clipped = Source;
+// The passes of ClipSegment once its first check has found them needed: neither both codes 0
+// nor a shared bit.
+template <class TObserver>
+bool ClipPasses(TSegment &Clipped, const TRect &R, TRegionCode C1, TRegionCode C2,
+                TObserver &Observer) {
   TPoint &P1 = Clipped.P1, &P2 = Clipped.P2;
-  TRegionCode C1 = OutCode(P1, R), C2 = OutCode(P2, R);
-  if (C1 == 0 && C2 == 0) {
-    Observer.Verdict(true, Clipped);
-    return true;
-  }
   // Every move puts P1 on an edge line, and each new coordinate lies between the two current
   // ends, so the ends' bounding box only shrinks: once an end was moved onto an edge, neither
   // end can lie beyond that edge again and it is never chosen twice. Hence at most four moves;
@@ -148,4 +142,32 @@ bool ClipSegment(const TSegment &Source, TSegment &Clipped, const TRect &R,
   }
   Observer.Verdict(false, Clipped);
   return false;
+}
+
+// The window's passes, unobserved, are compiled once, in clipping.cpp, and called from the
+// inline check below rather than copied into every caller.
+extern template bool ClipPasses<TNoClipObserver>(TSegment &, const TRect &, TRegionCode,
+                                                 TRegionCode, TNoClipObserver &);
+
+// True when a part of Source counts as visible in R; Clipped then holds that part, both ends
+// inside or on R, possibly in the reverse order of Source. On false Clipped is of no use.
+//
+// Each pass moves the outside end Clipped.P1 onto the line of the first edge (bits 1, 2, 4, 8)
+// that it lies beyond; the other coordinate is P1 + dP * dEdge / dMajor with the quotient
+// truncated toward zero, computed from the already rounded ends. Observer, if given, hears of
+// every pass and of the verdict; the window gives none.
+template <class TObserver = TNoClipObserver>
+inline bool ClipSegment(const TSegment &Source, TSegment &Clipped, const TRect &R,
+                        TObserver &&Observer = {}) {
+  Clipped = Source;
+  if (Inside(Source.P1, R) && Inside(Source.P2, R)) { // both codes would be 0
+    Observer.Verdict(true, Clipped);
+    return true;
+  }
+  const TRegionCode C1 = OutCode(Source.P1, R), C2 = OutCode(Source.P2, R);
+  if ((C1 & C2) != 0) { // both ends beyond one edge
+    Observer.Verdict(false, Clipped);
+    return false;
+  }
+  return ClipPasses(Clipped, R, C1, C2, Observer);
 }

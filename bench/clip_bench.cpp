@@ -73,9 +73,9 @@ const std::vector<TSegment> &SetOf(TSet Set) {
 void PerSegment(benchmark::State &State) {
   // Iterations x Count per second, inverted: seconds per segment, printed with its prefix
   // ("25.9ns").
-  State.counters["time/segment"] = benchmark::Counter(
-      static_cast<double>(Count),
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  State.counters["time/segment"] =
+      benchmark::Counter(static_cast<double>(Count), benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
 }
 
 // Counts the passes, as the simplest observer that does something.

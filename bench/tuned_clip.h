@@ -19,7 +19,7 @@ inline TTunedCode LaneOutCode(const TPoint &P, const TRect &R) {
   return static_cast<TTunedCode>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(Low, High))));
 #else
   return static_cast<TTunedCode>((P.X < R.Left) | (P.Y < R.Top) << 1 | (P.X > R.Right) << 2 |
-                            (P.Y > R.Bottom) << 3);
+                                 (P.Y > R.Bottom) << 3);
 #endif
 }
 

@@ -16,7 +16,7 @@ inline constexpr TRegionCode rcBottom = 8; // Y > Bottom
 
 // Strict comparisons: the rectangle is closed on all four sides, Right and Bottom included.
 inline TRegionCode OutCode(const TPoint &P, const TRect &R) {
-  const bool Left = P.X < R.Left, Top = P.Y < R.Top, Right = P.X > R.Right, Bottom = P.Y > R.Bottom;
+  const bool Left = P.X<R.Left, Top = P.Y<R.Top, Right = P.X> R.Right, Bottom = P.Y> R.Bottom;
   return Left * rcLeft + Top * rcTop + Right * rcRight + Bottom * rcBottom;
 }
 

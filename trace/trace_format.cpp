@@ -73,8 +73,8 @@ std::string FormulaText(const TClipPass &P) {
   if (F.Product % F.Divisor == 0) return Text + Decimal(Result);
   return Text + Decimal(P.From) + " + " + Term(F.Quotient) + " = " + Decimal(Result) + "  (" +
          Decimal(F.Product) + " / " + Term(F.Divisor) + " = " +
-         ExactQuotient(F.Product, F.Divisor) + " truncates toward zero to " +
-         Decimal(F.Quotient) + ")";
+         ExactQuotient(F.Product, F.Divisor) + " truncates toward zero to " + Decimal(F.Quotient) +
+         ")";
 }
 
 std::string EdgeLineText(const TClipPass &P, const TRect &R) {
@@ -120,8 +120,8 @@ std::string TraceText(const TClipTrace &T) {
   const TRect &R = T.Rect;
   std::string Text = "Segment " + PointText(T.Source.P1) + " to " + PointText(T.Source.P2) +
                      ", rectangle left " + std::to_string(R.Left) + ", top " +
-                     std::to_string(R.Top) + ", right " + std::to_string(R.Right) +
-                     ", bottom " + std::to_string(R.Bottom) + "\n";
+                     std::to_string(R.Top) + ", right " + std::to_string(R.Right) + ", bottom " +
+                     std::to_string(R.Bottom) + "\n";
   Text += EndText("P1", T.Source.P1, T.C1) + "\n";
   Text += EndText("P2", T.Source.P2, T.C2) + "\n";
   TRegionCode C1 = T.C1, C2 = T.C2;

@@ -33,7 +33,10 @@ TEST(OutCode, BitsFollowTheSidesAndTheBorderCountsAsInside) {
       {{600, 400}, 12, "right and below"},
       {{INT32_MIN, INT32_MAX}, 9, "int32 extremes"},
   };
-  for (const Case &C : Cases) EXPECT_EQ(OutCode(C.P, Area), C.Code) << C.Why;
+  for (const Case &C : Cases) {
+    EXPECT_EQ(OutCode(C.P, Area), C.Code) << C.Why;
+    EXPECT_EQ(Inside(C.P, Area), C.Code == 0) << C.Why; // ClipSegment's first check
+  }
 }
 
 TEST(SwapHelpers, ExchangeInPlace) {
@@ -197,13 +200,13 @@ TEST(StepFigures, ExactOnBothSidesOfTheWideProduct) {
   struct Case {
     int32_t From, To, FixedFrom, FixedTo, Edge;
   } Cases[] = {
-      {0, 100, 0, 100, 50},                  // screen figures
-      {60, 51, 40, 60, 50},                  // -90 / 20: truncated toward zero
-      {0, Max, 0, Max, Max - 1},             // factors just below 2^31
-      {-1, Max, 0, Max, Max - 1},            // Delta exactly 2^31: wide
-      {Min, Max, Min, Max, Max},             // the largest differences, 2^32 - 1
-      {Max, Min, Min, Max, 0},               // a negative Delta of the largest size
-      {Min, Max, Max, Min, Min + 1},         // a negative divisor
+      {0, 100, 0, 100, 50},          // screen figures
+      {60, 51, 40, 60, 50},          // -90 / 20: truncated toward zero
+      {0, Max, 0, Max, Max - 1},     // factors just below 2^31
+      {-1, Max, 0, Max, Max - 1},    // Delta exactly 2^31: wide
+      {Min, Max, Min, Max, Max},     // the largest differences, 2^32 - 1
+      {Max, Min, Min, Max, 0},       // a negative Delta of the largest size
+      {Min, Max, Max, Min, Min + 1}, // a negative divisor
   };
   for (const Case &C : Cases) {
     const TStepFigures F = StepFigures(C.From, C.To, C.FixedFrom, C.FixedTo, C.Edge);

@@ -165,8 +165,7 @@ TEST(TraceText, ReadsAsTheMethodIsTaught) {
             "Clipped P1 (50, 50), P2 (100, 100)\n");
   // A truncating step shows the exact quotient and what truncation makes of it; the exchange
   // shows the ends as they stand afterwards.
-  const std::string Crossing =
-      TraceText(TraceClipSegment({{0, 200}, {568, 210}}, VisibleArea));
+  const std::string Crossing = TraceText(TraceClipSegment({{0, 200}, {568, 210}}, VisibleArea));
   EXPECT_NE(Crossing.find("  y = 200 + 10 * 50 / 568 = 200 + 0 = 200  (500 / 568 = 0.880... "
                           "truncates toward zero to 0)\n"),
             std::string::npos)
@@ -228,12 +227,16 @@ TEST(ClipTrace, BadInputGivesOneLineNamingTheTokenAndStatus2) {
       {{"0", "-2147483649", "2", "1"},
        "",
        "cliptrace: '-2147483649' is outside the 32-bit range -2147483648 to 2147483647\n"},
-      {{"0", "0", "100"}, "", "cliptrace: only 3 figures given, up to '100': expected X1 Y1 X2 Y2\n"},
+      {{"0", "0", "100"},
+       "",
+       "cliptrace: only 3 figures given, up to '100': expected X1 Y1 X2 Y2\n"},
       {{"1", "2", "3", "4", "5"},
        "",
        "cliptrace: '5' is one figure too many: expected X1 Y1 X2 Y2\n"},
       {{}, "", "cliptrace: no segment given: expected X1 Y1 X2 Y2 (try --help)\n"},
-      {{"--frobnicate", "1", "2", "3", "4"}, "", "cliptrace: unknown option '--frobnicate' (try --help)\n"},
+      {{"--frobnicate", "1", "2", "3", "4"},
+       "",
+       "cliptrace: unknown option '--frobnicate' (try --help)\n"},
       {{"--rect", "1", "2", "3", "--json"}, "", "cliptrace: '--rect' needs four figures L T R B\n"},
       {{"--rect", "1", "2", "three", "4", "0", "0", "1", "1"},
        "",
@@ -241,11 +244,15 @@ TEST(ClipTrace, BadInputGivesOneLineNamingTheTokenAndStatus2) {
       {{"--points", "-", "7"}, "", "cliptrace: '7' is not expected with --points\n"},
       {{"--points"}, "10 20\n30 y\n", "cliptrace: line 2: 'y' is not an integer\n"},
       {{"--points"}, "10 20\n\n30\n", "cliptrace: line 3: '30' stands alone: expected X Y\n"},
-      {{"--points"}, "10 20 30\n", "cliptrace: line 1: '30' is one figure too many: expected X Y\n"},
+      {{"--points"},
+       "10 20 30\n",
+       "cliptrace: line 1: '30' is one figure too many: expected X Y\n"},
       {{"--points"},
        "1 1\n99999999999 0\n",
        "cliptrace: line 2: '99999999999' is outside the 32-bit range -2147483648 to 2147483647\n"},
-      {{"--points", "/nonexistent/points.txt"}, "", "cliptrace: cannot open '/nonexistent/points.txt'\n"},
+      {{"--points", "/nonexistent/points.txt"},
+       "",
+       "cliptrace: cannot open '/nonexistent/points.txt'\n"},
   };
   for (const Case &C : Cases) {
     const TRun R = RunCli(C.Args, C.Input);
@@ -260,11 +267,10 @@ TEST(ClipTrace, PointsReplayThePresses) {
   const TRun R = RunCli({"--points", "--json"}, "27 349\n154 362\n\n 600 200 \nbad\n");
   EXPECT_EQ(R.Status, 2);
   EXPECT_EQ(R.Err, "cliptrace: line 5: 'bad' is not an integer\n");
-  const std::string Want = TraceJson(TraceClipSegment({{0, 0}, {27, 349}}, VisibleArea)) + "\n" +
-                           TraceJson(TraceClipSegment({{27, 349}, {154, 362}}, VisibleArea)) +
-                           "\n" +
-                           TraceJson(TraceClipSegment({{154, 362}, {600, 200}}, VisibleArea)) +
-                           "\n";
+  const std::string Want =
+      TraceJson(TraceClipSegment({{0, 0}, {27, 349}}, VisibleArea)) + "\n" +
+      TraceJson(TraceClipSegment({{27, 349}, {154, 362}}, VisibleArea)) + "\n" +
+      TraceJson(TraceClipSegment({{154, 362}, {600, 200}}, VisibleArea)) + "\n";
   EXPECT_EQ(R.Out, Want);
   // Text: the segments one after another, a blank line between.
   const TRun Text = RunCli({"--points"}, "100 100\n200 300\n");
@@ -284,8 +290,7 @@ TEST(ClipTrace, OptionsAndInformation) {
   // Negative figures are figures, not options; an inverted rectangle is accepted.
   const TRun Inverted = RunCli({"--rect", "8", "0", "2", "10", "--json", "-5", "5", "5", "5"});
   EXPECT_EQ(Inverted.Status, 0);
-  EXPECT_EQ(Inverted.Out,
-            TraceJson(TraceClipSegment({{-5, 5}, {5, 5}}, {8, 0, 2, 10})) + "\n");
+  EXPECT_EQ(Inverted.Out, TraceJson(TraceClipSegment({{-5, 5}, {5, 5}}, {8, 0, 2, 10})) + "\n");
   EXPECT_NE(Inverted.Out.find(R"("visible":false)"), std::string::npos);
   // After "--" every token is a figure.
   const TRun Dashes = RunCli({"--json", "--", "-5", "5", "5", "5"});

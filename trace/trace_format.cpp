@@ -171,7 +171,7 @@ std::string TraceJson(const TClipTrace &T) {
     First = false;
     Json += std::string("{\"exchanged\":") + (P.Exchanged ? "true" : "false");
     Json += ",\"codes\":[" + std::to_string(P.C1) + "," + std::to_string(P.C2) + "]";
-    Json += std::string(",\"edge\":\"") + EdgeName(P.Edge) + "\"";
+    Json += std::string(R"(,"edge":")") + EdgeName(P.Edge) + "\"";
     Json += ",\"from\":" + std::to_string(P.From);
     Json += ",\"delta\":" + std::to_string(F.Delta);
     Json += ",\"offset\":" + std::to_string(F.Offset);

@@ -17,8 +17,9 @@ bool WithinReference(int32_t V) {
 
 } // namespace
 
-std::string ClipPropertyFailure(const TSegment &S, const TRect &R, bool Visible,
-                                const TSegment &Got) {
+std::string ClipPropertyFailure(const TSegment &Source, const TRect &R, bool Visible,
+                                const TSegment &Clipped) {
+  const TSegment &S = Source, &Got = Clipped;
   constexpr int64_t M = Margin;
   if (Visible) {
     if ((OutCode(Got.P1, R) | OutCode(Got.P2, R)) != 0) return "a clipped end lies outside";

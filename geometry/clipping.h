@@ -16,7 +16,12 @@ inline constexpr TRegionCode rcBottom = 8; // Y > Bottom
 
 // Strict comparisons: the rectangle is closed on all four sides, Right and Bottom included.
 inline TRegionCode OutCode(const TPoint &P, const TRect &R) {
-  const bool Left = P.X<R.Left, Top = P.Y<R.Top, Right = P.X> R.Right, Bottom = P.Y> R.Bottom;
+  const bool Left = P.X < R.Left;
+  const bool Top = P.Y < R.Top;
+  const bool Right = P.X > R.Right;
+  const bool Bottom = P.Y > R.Bottom;
+  // Each side adds its bit when the point lies beyond it. Arithmetic rather than four ifs:
+  // compilers keep it free of jumps, which random ends would mispredict.
   return Left * rcLeft + Top * rcTop + Right * rcRight + Bottom * rcBottom;
 }
 

@@ -25,7 +25,8 @@ inline TRegionCode OutCode(const TPoint &P, const TRect &R) {
   return Left * rcLeft + Top * rcTop + Right * rcRight + Bottom * rcBottom;
 }
 
-// Code 0, tested on its own for the segments that need no clipping at all.
+// Code 0, tested on its own for the segments that need no clipping at all: four comparisons
+// that stop at the first one that fails are quicker than two whole codes.
 inline bool Inside(const TPoint &P, const TRect &R) {
   return R.Left <= P.X && P.X <= R.Right && R.Top <= P.Y && P.Y <= R.Bottom;
 }
@@ -52,6 +53,21 @@ inline TEdge FirstEdge(TRegionCode C) {
   if (C & rcTop) return TEdge::Top;
   if (C & rcRight) return TEdge::Right;
   return TEdge::Bottom;
+}
+
+// The line of an edge: the X of Left and Right, the Y of Top and Bottom.
+inline int32_t EdgeValue(TEdge Edge, const TRect &R) {
+  switch (Edge) {
+  case TEdge::Left:
+    return R.Left;
+  case TEdge::Top:
+    return R.Top;
+  case TEdge::Right:
+    return R.Right;
+  case TEdge::Bottom:
+    return R.Bottom;
+  }
+  return R.Bottom;
 }
 
 // One step's figures: the moved coordinate is From + Delta * Offset / Divisor, where Delta and
@@ -108,7 +124,7 @@ struct TNoClipObserver {
 template <class TObserver>
 bool ClipPasses(TSegment &Clipped, const TRect &R, TRegionCode C1, TRegionCode C2,
                 TObserver &Observer) {
-  TPoint &P1 = Clipped.P1, &P2 = Clipped.P2;
+  TPoint P1 = Clipped.P1, P2 = Clipped.P2;
   // Every move puts P1 on an edge line, and each new coordinate lies between the two current
   // ends, so the ends' bounding box only shrinks: once an end was moved onto an edge, neither
   // end can lie beyond that edge again and it is never chosen twice. Hence at most four moves;
@@ -121,30 +137,27 @@ bool ClipPasses(TSegment &Clipped, const TRect &R, TRegionCode C1, TRegionCode C
       SwapPoints(P1, P2);
       SwapCodes(C1, C2);
     }
-    // P1 lies strictly beyond the edge and P2 does not, so the divisor is not zero.
+    // P1 lies strictly beyond the edge and P2 does not, so the divisor is not zero. Left and
+    // Right fix X and move Y; Top and Bottom fix Y and move X.
     const TEdge Edge = FirstEdge(C1);
+    const bool FixesX = Edge == TEdge::Left || Edge == TEdge::Right;
+    const int32_t E = EdgeValue(Edge, R);
+    const int32_t From = FixesX ? P1.Y : P1.X, To = FixesX ? P2.Y : P2.X;
+    const int32_t FixedFrom = FixesX ? P1.X : P1.Y, FixedTo = FixesX ? P2.X : P2.Y;
+    const TStepFigures F = StepFigures(From, To, FixedFrom, FixedTo, E);
+    const auto Moved = static_cast<int32_t>(From + F.Quotient);
     const TPoint Start = P1;
-    int32_t From = 0;
-    TStepFigures F{};
-    if (Edge == TEdge::Left || Edge == TEdge::Right) {
-      const int32_t X = Edge == TEdge::Left ? R.Left : R.Right;
-      From = P1.Y;
-      F = StepFigures(P1.Y, P2.Y, P1.X, P2.X, X);
-      P1 = {X, static_cast<int32_t>(From + F.Quotient)};
-    } else {
-      const int32_t Y = Edge == TEdge::Top ? R.Top : R.Bottom;
-      From = P1.X;
-      F = StepFigures(P1.X, P2.X, P1.Y, P2.Y, Y);
-      P1 = {static_cast<int32_t>(From + F.Quotient), Y};
-    }
+    P1 = FixesX ? TPoint{E, Moved} : TPoint{Moved, E};
     const TRegionCode StartCode = C1;
     C1 = OutCode(P1, R); // P2 did not move: its code stands
     Observer.Pass(TClipPass{Exchanged, Start, P2, StartCode, C2, Edge, From, F, P1, C1});
     if ((C1 | C2) == 0) {
+      Clipped = {P1, P2};
       Observer.Verdict(true, Clipped);
       return true;
     }
   }
+  Clipped = {P1, P2};
   Observer.Verdict(false, Clipped);
   return false;
 }

@@ -14,7 +14,8 @@ fail() { echo "FAIL: $1"; failed=$((failed + 1)); }
 expect() { if eval "$2"; then ok "$1"; else fail "$1"; fi; }
 
 icon_sizes=(16 32 48 64 128 256)
-files=(bin/clipdemo share/man/man1/clipdemo.1.gz share/doc/clipdemo/copyright
+files=(bin/clipdemo share/man/man1/clipdemo.1.gz bin/cliptrace share/man/man1/cliptrace.1.gz
+       share/doc/clipdemo/copyright
        "share/applications/$id.desktop" "share/icons/hicolor/scalable/apps/$id.svg"
        "share/metainfo/$id.metainfo.xml")
 for s in "${icon_sizes[@]}"; do files+=("share/icons/hicolor/${s}x$s/apps/$id.png"); done

@@ -5,8 +5,6 @@
 #include <limits>
 #include <random>
 
-namespace {
-
 int32_t Uniform(std::mt19937_64 &Rng, int64_t Low, int64_t High) {
   return static_cast<int32_t>(std::uniform_int_distribution<int64_t>(Low, High)(Rng));
 }
@@ -16,8 +14,6 @@ TRect RandomRect(std::mt19937_64 &Rng, int64_t Span) {
   return {L, T, Uniform(Rng, L, std::min<int64_t>(INT32_MAX, L + Span)),
           Uniform(Rng, T, std::min<int64_t>(INT32_MAX, T + Span))};
 }
-
-} // namespace
 
 std::vector<TClipCase> RandomClipCases(int Count) {
   std::mt19937_64 Rng(7);

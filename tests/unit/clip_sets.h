@@ -4,6 +4,8 @@
 
 #include "geometry/types.h"
 
+#include <cstdint>
+#include <random>
 #include <vector>
 
 struct TClipCase {
@@ -12,6 +14,11 @@ struct TClipCase {
 };
 
 inline constexpr TRect VisibleArea{50, 50, 519, 351}; // the window's
+
+// A figure drawn evenly from Low .. High, both within int32.
+int32_t Uniform(std::mt19937_64 &Rng, int64_t Low, int64_t High);
+// A rectangle with its top-left corner within +-Span and its sides at most Span long.
+TRect RandomRect(std::mt19937_64 &Rng, int64_t Span);
 
 // Ends and rectangles of spans 2^0 to 2^31, some ends anywhere in the int32 range; two cases
 // in three use the window's visible area.

@@ -145,16 +145,6 @@ TEST(ClipSegment, FarOutEndsUseAnExactProduct) {
   EXPECT_FALSE(ClipSegment({{Min, Max}, {Max, Min}}, Out, Area));
 }
 
-int32_t Uniform(std::mt19937_64 &Rng, int64_t Low, int64_t High) {
-  return static_cast<int32_t>(std::uniform_int_distribution<int64_t>(Low, High)(Rng));
-}
-
-TRect RandomRect(std::mt19937_64 &Rng, int64_t Span) {
-  const int32_t L = Uniform(Rng, -Span, Span), T = Uniform(Rng, -Span, Span);
-  return {L, T, Uniform(Rng, L, std::min<int64_t>(INT32_MAX, L + Span)),
-          Uniform(Rng, T, std::min<int64_t>(INT32_MAX, T + Span))};
-}
-
 // Up to 2^20 the long double reference reproduces the rule exactly, so every figure must match;
 // this covers both the 32-bit path and products that need more than 32 bits.
 TEST(ClipSegment, MatchesTheReferenceRecurrence) {

@@ -18,7 +18,9 @@ long ResidentKb() {
 TEST_F(FormTest, HundredThousandPressesLeaveTheProgramAsItWas) {
   const std::vector<uint32_t> Start = Pixels();
   std::mt19937 Rng(99);
-  std::uniform_int_distribution<int> X(-30, 600), Y(-30, 440), Far(-6000, 6000);
+  // Window positions around the picture (8 .. 576), short of the buttons from 584 on: a left
+  // press on "Ok" would close the window.
+  std::uniform_int_distribution<int> X(-30, 583), Y(-30, 440), Far(-6000, 6000);
   const Qt::MouseButton Buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
   const Qt::KeyboardModifiers Modifiers[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
                                              Qt::ShiftModifier | Qt::ControlModifier};
@@ -57,11 +59,12 @@ TEST_F(FormTest, HundredThousandPressesLeaveTheProgramAsItWas) {
   std::printf("soak: %d presses, %d points entered (the rest beside the picture); resident "
               "memory %ld kB after the first 10,000, %ld kB at the end (%+ld kB)\n",
               Presses, Entered, RssAfterFirst, RssAtEnd, RssAtEnd - RssAfterFirst);
-  EXPECT_GT(Entered, Total * 7 / 10); // the picture covers about 77% of where presses land
+  EXPECT_GT(Entered, Total * 7 / 10); // the picture covers about 79% of where presses land
   EXPECT_LT(RssAtEnd - RssAfterFirst, 1024);
 
   // "Clear" still gives the starting picture, and the next press draws what it draws on a
   // fresh form whose last point is the same.
+  EXPECT_TRUE(Form->Visible());
   Form->Button2->Click();
   EXPECT_EQ(Pixels(), Start);
   const TPoint Last = LastPoint;

@@ -33,7 +33,8 @@ private:
   bool Build(TForm &Form);
   void Shutdown();
 
-  std::unique_ptr<class QApplication> FApp;
+  // The toolkit's application object; each backend defines it.
+  std::unique_ptr<struct TNativeApplication> FApp;
   TForm *FMainForm = nullptr;
   bool FFailed = false;
 };

@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <unistd.h>
 
+struct TNativeApplication : QApplication {
+  using QApplication::QApplication;
+};
+
 namespace {
 
 TApplication TheApplication;
@@ -58,7 +62,7 @@ void TApplication::Shutdown() {
 void TApplication::Initialize(int &Argc, char **Argv) {
   if (QCoreApplication::instance()) return; // a host (a test) made the toolkit already
   qInstallMessageHandler(HoldStartupMessage);
-  FApp = std::make_unique<QApplication>(Argc, Argv);
+  FApp = std::make_unique<TNativeApplication>(Argc, Argv);
   qInstallMessageHandler(nullptr);
   // Ties the windows to the installed desktop entry (icon, name) on the desktop.
   QGuiApplication::setDesktopFileName(QStringLiteral(CLIPDEMO_APP_ID));

@@ -23,3 +23,5 @@ inline constexpr bool IsSystemColor(TColor C) {
 
 // The colour as a 32-bit pixel, 0xFFRRGGBB; system colours from the current desktop palette.
 uint32_t ColorToPixel(TColor C);
+// A system colour's current value on this desktop, 0xFFRRGGBB; each backend defines it.
+uint32_t SystemColorPixel(TColor C);

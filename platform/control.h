@@ -5,6 +5,7 @@
 #include "platform/component.h"
 
 #include <memory>
+#include <string>
 
 // The toolkit's object behind a control; each backend defines it.
 struct TNativeControl;
@@ -20,6 +21,10 @@ public:
   void SetBounds(int Left, int Top, int Width, int Height);
   // (0, 0, Width, Height).
   TRect ClientRect() const { return {0, 0, Width(), Height()}; }
+
+  // What assistive technology calls the control, and says of it.
+  void SetAccessibleName(const std::string &Name);
+  void SetAccessibleDescription(const std::string &Description);
 
   TControl *Parent() const { return FParent; }
   void SetParent(TControl *Parent);

@@ -12,6 +12,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
+
+class TButton;
 
 enum TFormBorderStyle {
   bsSizeable, // an ordinary resizable window
@@ -39,9 +42,12 @@ public:
   void SetClientSize(int Width, int Height);
   // Where the window's frame goes on the screen.
   void SetPosition(int Left, int Top);
+  // Tab and Shift+Tab move through Buttons in this order; the first has the focus at start.
+  void SetFocusOrder(const std::vector<TButton *> &Buttons);
   TNotifyEvent OnCreate;
 
-  // Reads the stored layout, then raises OnCreate. Throws ELayoutError.
+  // Reads the stored layout into what the form publishes, then raises OnCreate. Throws
+  // ELayoutError.
   void Create();
   void Show();
   bool Visible() const;
@@ -56,6 +62,9 @@ protected:
   virtual std::string_view StoredLayout() const = 0;
 
 private:
+  // After the layout is read and before OnCreate: the backend applies what the layout set as
+  // a whole (the font).
+  void Loaded();
+
   TFormBorderStyle FBorderStyle = bsSizeable;
-  friend class TFormReader;
 };

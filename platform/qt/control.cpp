@@ -32,3 +32,11 @@ void TControl::SetParent(TControl *Parent) {
   FParent = Parent;
   FNative->Widget->setParent(Parent ? WidgetOf(*Parent) : nullptr);
 }
+
+void TControl::SetAccessibleName(const std::string &Name) {
+  FNative->Widget->setAccessibleName(QString::fromStdString(Name));
+}
+
+void TControl::SetAccessibleDescription(const std::string &Description) {
+  FNative->Widget->setAccessibleDescription(QString::fromStdString(Description));
+}

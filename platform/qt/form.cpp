@@ -1,6 +1,5 @@
 #include "platform/form.h"
 #include "platform/button.h"
-#include "platform/form_reader.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_widget.h"
 
@@ -73,10 +72,14 @@ void TForm::SetPosition(int Left, int Top) {
   WidgetOf(*this)->move(Left, Top);
 }
 
-void TForm::Create() {
-  TFormReader(*this).Read(StoredLayout());
+void TForm::SetFocusOrder(const std::vector<TButton *> &Buttons) {
+  for (size_t I = 1; I < Buttons.size(); ++I)
+    QWidget::setTabOrder(WidgetOf(*Buttons[I - 1]), WidgetOf(*Buttons[I]));
+  if (!Buttons.empty()) WidgetOf(*Buttons.front())->setFocus();
+}
+
+void TForm::Loaded() {
   WidgetOf(*this)->setFont(ToQFont(Font));
-  if (OnCreate) OnCreate(this);
 }
 
 void TForm::Show() {

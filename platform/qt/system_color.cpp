@@ -3,11 +3,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-uint32_t ColorToPixel(TColor C) {
-  if (!IsSystemColor(C)) {
-    const uint32_t R = C & 0xFF, G = (C >> 8) & 0xFF, B = (C >> 16) & 0xFF;
-    return 0xFF000000u | R << 16 | G << 8 | B;
-  }
+// From the toolkit's palette, so the picture's frame matches the buttons beside it.
+uint32_t SystemColorPixel(TColor C) {
   QPalette::ColorRole Role = QPalette::Button;
   switch (C) {
   case clBtnShadow:

@@ -1,4 +1,5 @@
 #include "platform/image.h"
+#include "platform/press_position.h"
 #include "platform/qt/qt_widget.h"
 
 #include <QImage>
@@ -7,7 +8,6 @@
 #include <QPainter>
 #include <QWidget>
 
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -76,12 +76,7 @@ private:
     if (!Button || !FImage.OnMouseDown) return;
     // The picture pixel under the pointer, also between device pixels on a dense screen.
     const QPointF P = Event->position();
-    // Real presses lie within a few screens of the picture; the bound keeps a handler's
-    // arithmetic around the point (X - 2, X + 2, differences) far from int overflow.
-    const auto Pixel = [](double V) {
-      return static_cast<int>(std::clamp(std::floor(V), -1e9, 1e9));
-    };
-    FImage.OnMouseDown(&FImage, *Button, ShiftOf(*Event), Pixel(P.x()), Pixel(P.y()));
+    FImage.OnMouseDown(&FImage, *Button, ShiftOf(*Event), PressPixel(P.x()), PressPixel(P.y()));
   }
 
   TImage &FImage;

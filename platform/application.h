@@ -39,4 +39,5 @@ private:
   bool FFailed = false;
 };
 
-extern TApplication *Application;
+// Constant-initialised by each backend, which the check cannot see from the declaration.
+extern TApplication *Application; // NOLINT(bugprone-dynamic-static-initializers)

@@ -27,8 +27,8 @@ void clipdemo_dom_end(int Form);
 void clipdemo_dom_fail(const char *Message);
 void clipdemo_dom_running();
 // Puts the box of a Width x Height picture held as RGBA bytes at Rgba on the element's canvas.
-void clipdemo_dom_paint(int Element, const uint8_t *Rgba, int Width, int Height, int Left,
-                        int Top, int BoxWidth, int BoxHeight);
+void clipdemo_dom_paint(int Element, const uint8_t *Rgba, int Width, int Height, int Left, int Top,
+                        int BoxWidth, int BoxHeight);
 int clipdemo_dom_text_width(const char *Text, const char *Font, int Height, unsigned Style);
 int clipdemo_dom_text_height(const char *Font, int Height, unsigned Style);
 // The text through the browser's canvas text into the bitmap of 0xFFRRGGBB words at Bits,

@@ -33,8 +33,8 @@ void Paint(TImage &Image) {
       To[3] = 0xFF;
     }
   }
-  clipdemo_dom_paint(Native.Element, Native.Rgba.data(), Width, Bitmap->Height(), Box.Left,
-                     Box.Top, Box.Right - Box.Left, Box.Bottom - Box.Top);
+  clipdemo_dom_paint(Native.Element, Native.Rgba.data(), Width, Bitmap->Height(), Box.Left, Box.Top,
+                     Box.Right - Box.Left, Box.Bottom - Box.Top);
 }
 
 } // namespace

@@ -42,7 +42,8 @@ int main(int argc, char *argv[]) {
       Rgba.insert(Rgba.end(), {static_cast<char>(P >> 16 & 0xFF), static_cast<char>(P >> 8 & 0xFF),
                                static_cast<char>(P & 0xFF), static_cast<char>(0xFF)});
     }
-  std::ofstream(argv[1], std::ios::binary).write(Rgba.data(), static_cast<std::streamsize>(Rgba.size()));
+  std::ofstream(argv[1], std::ios::binary)
+      .write(Rgba.data(), static_cast<std::streamsize>(Rgba.size()));
   TCanvas &Canvas = *Form.Image1->Canvas();
   std::printf("%d %d %d %d\n", Picture.Width(), Picture.Height(),
               Canvas.TextWidth("Видимая область"), Canvas.TextHeight("Видимая область"));

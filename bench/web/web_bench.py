@@ -94,7 +94,7 @@ def main():
           % (LOADS, a, b, a / b))
     total = sum(size for _, size in loaded)
     print("bytes loaded: %d (%.1f KB; budget 300 KB): %s" % (
-        total, total / 1024, ", ".join("%s %d" % item for item in loaded)))
+        total, total / 1024, ", ".join("%s %d" % tuple(item) for item in loaded)))
 
 
 if __name__ == "__main__":

@@ -53,9 +53,9 @@ EM_JS(void, clipdemo_dom_running, (), {
   ClipDemoPage.running();
 });
 EM_JS(void, clipdemo_dom_paint,
-      (int Element, const uint8_t *Rgba, int Width, int Height, int Left, int Top,
+      (int Element, const uint32_t *Rgba, int Width, int Rows, int Top, int Left,
        int BoxWidth, int BoxHeight), {
-  ClipDemoPage.paint(Element, Rgba, Width, Height, Left, Top, BoxWidth, BoxHeight);
+  ClipDemoPage.paint(Element, Rgba, Width, Rows, Top, Left, BoxWidth, BoxHeight);
 });
 EM_JS(int, clipdemo_dom_text_width,
       (const char *Text, const char *Font, int Height, unsigned Style), {

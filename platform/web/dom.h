@@ -26,8 +26,9 @@ void clipdemo_dom_hide(int Element);
 void clipdemo_dom_end(int Form);
 void clipdemo_dom_fail(const char *Message);
 void clipdemo_dom_running();
-// Puts the box of a Width x Height picture held as RGBA bytes at Rgba on the element's canvas.
-void clipdemo_dom_paint(int Element, const uint8_t *Rgba, int Width, int Height, int Left, int Top,
+// Puts the columns Left .. Left + BoxWidth - 1 of the first BoxHeight rows of a band of the
+// picture, Width x Rows pixels held as RGBA bytes at Rgba, on the element's canvas at row Top.
+void clipdemo_dom_paint(int Element, const uint32_t *Rgba, int Width, int Rows, int Top, int Left,
                         int BoxWidth, int BoxHeight);
 int clipdemo_dom_text_width(const char *Text, const char *Font, int Height, unsigned Style);
 int clipdemo_dom_text_height(const char *Font, int Height, unsigned Style);

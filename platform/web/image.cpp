@@ -15,7 +15,25 @@ std::set<TImage *> &Pending() {
   return Images;
 }
 
-// The box of the bitmap converted to the canvas's RGBA bytes and put on the canvas.
+// Fresh memory is slow to touch the first time, so the pixels go to the canvas through one
+// small buffer, a band of whole rows at a time, rather than through a second picture-sized
+// copy. Rows are kept whole so the page can keep one view of the band for every paint.
+constexpr int BandPixels = 1 << 16;
+
+std::vector<uint32_t> &Band() {
+  static std::vector<uint32_t> Pixels;
+  return Pixels;
+}
+
+// 0xFFRRGGBB words are the bytes B, G, R, A in memory; the canvas wants R, G, B, A.
+void ToCanvasOrder(const uint32_t *From, uint32_t *To, int Count) {
+  for (int I = 0; I < Count; ++I) {
+    const uint32_t P = From[I];
+    To[I] = (P & 0xFF00FF00u) | (P >> 16 & 0xFFu) | (P & 0xFFu) << 16;
+  }
+}
+
+// The changed box of the bitmap, put on the canvas.
 void Paint(TImage &Image) {
   TNativeControl &Native = Image.Native();
   const TBitmap *Bitmap = Image.Picture();
@@ -23,18 +41,19 @@ void Paint(TImage &Image) {
   Native.Dirty = {0, 0, 0, 0};
   if (!Bitmap || IsEmpty(Box)) return;
   const int Width = Bitmap->Width();
-  for (int Y = Box.Top; Y < Box.Bottom; ++Y) {
-    const uint32_t *From = Bitmap->Bits() + static_cast<size_t>(Y) * Width + Box.Left;
-    uint8_t *To = Native.Rgba.data() + (static_cast<size_t>(Y) * Width + Box.Left) * 4;
-    for (int X = Box.Left; X < Box.Right; ++X, ++From, To += 4) {
-      To[0] = *From >> 16 & 0xFF;
-      To[1] = *From >> 8 & 0xFF;
-      To[2] = *From & 0xFF;
-      To[3] = 0xFF;
-    }
+  const int Rows = std::max(1, BandPixels / Width);
+  std::vector<uint32_t> &Pixels = Band();
+  if (Pixels.size() < static_cast<size_t>(Rows) * Width)
+    Pixels.resize(static_cast<size_t>(Rows) * Width);
+  for (int Top = Box.Top; Top < Box.Bottom; Top += Rows) {
+    const int Bottom = std::min(Box.Bottom, Top + Rows);
+    for (int Y = Top; Y < Bottom; ++Y)
+      ToCanvasOrder(Bitmap->Bits() + static_cast<size_t>(Y) * Width + Box.Left,
+                    Pixels.data() + static_cast<size_t>(Y - Top) * Width + Box.Left,
+                    Box.Right - Box.Left);
+    clipdemo_dom_paint(Native.Element, Pixels.data(), Width, Rows, Top, Box.Left,
+                       Box.Right - Box.Left, Bottom - Top);
   }
-  clipdemo_dom_paint(Native.Element, Native.Rgba.data(), Width, Bitmap->Height(), Box.Left, Box.Top,
-                     Box.Right - Box.Left, Box.Bottom - Box.Top);
 }
 
 } // namespace
@@ -54,7 +73,6 @@ TCanvas *TImage::Canvas() {
   if (!FCanvas) {
     FBitmap = std::make_unique<TBitmap>(Width(), Height());
     FCanvas = std::make_unique<TCanvas>(*FBitmap);
-    Native().Rgba.assign(static_cast<size_t>(Width()) * Height() * 4, 0);
     FCanvas->OnChange = [this](const TRect &Box) {
       Native().Dirty = Union(Native().Dirty, Box);
       Pending().insert(this);

@@ -67,7 +67,8 @@ var ClipDemoPage = (function () {
   function press(handle, canvas, event) {
     if (ended) return;
     const box = canvas.getBoundingClientRect();
-    // CSS pixels of the picture: at any devicePixelRatio the pixel under the pointer.
+    // CSS pixels of the picture, in fractions: at any devicePixelRatio the pixel under the
+    // pointer.
     const x = ((event.clientX - box.left) * canvas.width) / (box.width || 1);
     const y = ((event.clientY - box.top) * canvas.height) / (box.height || 1);
     _clipdemo_web_press(owners[handle], BUTTON_CODES[event.button], shiftOf(event), x, y);
@@ -241,18 +242,24 @@ var ClipDemoPage = (function () {
       // The first frame that shows the form, for the start-up figure.
       requestAnimationFrame(() => performance.mark("clipdemo-first-frame"));
     },
-    // Rows top .. top + height - 1, columns left .. left + width - 1 of a picture held in the
-    // program's memory as RGBA bytes, Width x Height, at address rgba.
-    paint(handle, rgba, width, height, left, top, boxWidth, boxHeight) {
+    // Columns left .. left + boxWidth - 1 of the first boxHeight rows of a band of the
+    // picture, width x rows pixels held in the program's memory as RGBA bytes at rgba, put on
+    // the picture's canvas at row top.
+    paint(handle, rgba, width, rows, top, left, boxWidth, boxHeight) {
       const image = images.get(handle);
-      if (!image.context) image.context = image.canvas.getContext("2d", { alpha: false });
-      // A view of the program's memory, remade only when that memory has grown.
-      if (!image.data || image.data.data.buffer !== HEAPU8.buffer || image.address !== rgba) {
-        image.data = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4),
-                                   width, height);
+      // Kept in memory: its pixels only ever come whole from the program, which a canvas in
+      // memory takes with a copy.
+      if (!image.context)
+        image.context = image.canvas.getContext("2d", { alpha: false, willReadFrequently: true });
+      // One view of the band, made anew only when the program's memory has grown.
+      const band = image.band;
+      if (!band || band.data.buffer !== HEAPU8.buffer || image.address !== rgba ||
+          band.width !== width || band.height !== rows) {
+        image.band = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * rows * 4),
+                                   width, rows);
         image.address = rgba;
       }
-      image.context.putImageData(image.data, 0, 0, left, top, boxWidth, boxHeight);
+      image.context.putImageData(image.band, 0, top, left, 0, boxWidth, boxHeight);
     },
     textWidth(text, name, height, style) {
       const context = scratchContext();
@@ -294,16 +301,22 @@ var ClipDemoPage = (function () {
   };
 })();
 
-// The font the program draws its text in comes with the page; the program starts once it is
-// there, so the first picture already has its label.
+// The font the program draws its text in comes with the page, fetched as soon as this script
+// runs, beside the wasm; the program starts once it is there, so the first picture already has
+// its label.
+var ClipDemoFont =
+  typeof FontFace === "undefined"
+    ? null
+    : new FontFace(
+        "DejaVu Sans",
+        "url(" + new URL("dejavu-sans.woff", document.currentScript.src).href + ")"
+      )
+        .load()
+        .then((loaded) => document.fonts.add(loaded))
+        .catch((error) => console.error("clipdemo: the page's font did not load: " + error));
 Module["preRun"] = Module["preRun"] || [];
 Module["preRun"].push(function () {
-  if (typeof FontFace === "undefined") return;
+  if (!ClipDemoFont) return;
   addRunDependency("font");
-  const face = new FontFace("DejaVu Sans", "url(" + locateFile("dejavu-sans.woff") + ")");
-  face
-    .load()
-    .then((loaded) => document.fonts.add(loaded))
-    .catch((error) => console.error("clipdemo: the page's font did not load: " + error))
-    .finally(() => removeRunDependency("font"));
+  ClipDemoFont.finally(() => removeRunDependency("font"));
 });

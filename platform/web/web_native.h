@@ -8,15 +8,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 struct TNativeControl {
   int Element = 0; // the page's handle
   int Left = 0, Top = 0, Width = 0, Height = 0;
   std::string Text; // a form's caption or a button's
-  // A picture's pixels in the canvas's byte order (RGBA), and the box changed since they
-  // were last put on the canvas.
-  std::vector<uint8_t> Rgba;
+  // The box of a picture changed since it was last put on its canvas.
   TRect Dirty{0, 0, 0, 0};
 };
 

@@ -229,6 +229,15 @@ var ClipDemoPage = (function () {
       else host().appendChild(notice);
       document.documentElement.dataset.clipdemo = "ended";
     },
+    // The passes of the last segment, in the words of the desktop's trace, for the page's
+    // panel (a polite live region, so a screen reader hears each result). Nothing calls it
+    // yet: the program shows it once it links the trace's formatting.
+    passes(text) {
+      const panel = document.getElementById("passes");
+      if (!panel) return;
+      panel.textContent = text;
+      panel.hidden = false;
+    },
     fail(message) {
       const notice = document.createElement("pre");
       notice.id = "failed";

@@ -80,8 +80,12 @@ var ClipDemoPage = (function () {
       // A left press keeps the pointer: presses of other buttons while it is held arrive
       // here wherever they are, as chorded moves.
       if (event.button === 0 && !canvas.hasPointerCapture(event.pointerId)) {
-        canvas.setPointerCapture(event.pointerId);
-        ++holding;
+        try {
+          canvas.setPointerCapture(event.pointerId);
+          ++holding;
+        } catch (error) {
+          // A pointer the browser no longer counts as active: the press still counts.
+        }
       }
       press(handle, canvas, event);
     });

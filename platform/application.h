@@ -6,14 +6,18 @@
 #include "platform/form.h"
 
 #include <memory>
+#include <vector>
 
 class TApplication : public TComponent {
 public:
   TApplication();
   ~TApplication() override;
 
-  // Connects to the desktop. The arguments are only for the toolkit's own options; with no
-  // display to show a window on, prints one line saying so and ends the process with status 1.
+  // Connects to the desktop and gives the windows the program's icon. -h, --help and
+  // --version are answered on standard output before the toolkit starts, and end the process
+  // with status 0; every other argument is the toolkit's (its own options) or ignored. When
+  // the toolkit cannot start (no display, a platform plugin missing, no screen) prints one
+  // line naming the cause and ends the process with status 1.
   void Initialize(int &Argc, char **Argv);
   // Makes a form of class T, owned by the application, builds it from its stored layout and
   // raises its OnCreate; Reference is set before OnCreate runs. A layout that does not fit
@@ -21,7 +25,8 @@ public:
   template <class T> void CreateForm(T *&Reference) {
     auto Form = std::make_unique<T>(this);
     Reference = Form.get();
-    TForm *Raw = Own(std::move(Form));
+    TForm *Raw = Form.get();
+    FForms.push_back(std::move(Form));
     if (!Build(*Raw)) Reference = nullptr;
   }
   // Shows the main form and dispatches events until it closes, then releases the forms and
@@ -35,6 +40,9 @@ private:
 
   // The toolkit's application object; each backend defines it.
   std::unique_ptr<struct TNativeApplication> FApp;
+  // The forms, kept apart from the owned components so that an end of the process from inside
+  // the event loop (the toolkit's exit when the display goes away) can leave them alone.
+  std::vector<std::unique_ptr<TForm>> FForms;
   TForm *FMainForm = nullptr;
   bool FFailed = false;
 };

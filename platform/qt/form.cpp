@@ -1,19 +1,41 @@
 #include "platform/form.h"
 #include "platform/button.h"
 #include "platform/qt/qt_font.h"
+#include "platform/qt/qt_press.h"
 #include "platform/qt/qt_widget.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QWidget>
+#include <QWindow>
+#include <qpa/qplatformwindow.h>
+
+#include <cmath>
+#include <optional>
 
 namespace {
 
 class FormWidget final : public QWidget {
 public:
   explicit FormWidget(TForm &Form) : FForm(Form) {}
+
+  // The layout's screen position is in the screen's own pixels, while the toolkit scales every
+  // position it is given by the screen's factor (and rounds it, so an odd device pixel cannot
+  // be asked for at factor 2). The native window is placed on the exact pixel just before it
+  // is mapped, after the toolkit has set its own idea of the place.
+  void PlaceOnScreen(int Left, int Top) {
+    ScreenPosition = QPoint(Left, Top);
+    const double Scale = devicePixelRatioF();
+    move(static_cast<int>(std::lround(Left / Scale)), static_cast<int>(std::lround(Top / Scale)));
+  }
+  void BeforeShow() {
+    if (!ScreenPosition) return;
+    winId(); // the native window, so that its showing can be watched
+    windowHandle()->installEventFilter(this);
+  }
 
 protected:
   void paintEvent(QPaintEvent *Event) override {
@@ -30,9 +52,35 @@ protected:
     }
     QWidget::keyPressEvent(Event);
   }
+  // The toolkit picks the form for a press whose rounded position misses the picture, though
+  // the device pixel under the pointer may still show one of its pixels.
+  void mousePressEvent(QMouseEvent *Event) override {
+    if (!DeliverPicturePress(this, *Event)) QWidget::mousePressEvent(Event);
+  }
+  void mouseDoubleClickEvent(QMouseEvent *Event) override {
+    if (!DeliverPicturePress(this, *Event)) QWidget::mouseDoubleClickEvent(Event);
+  }
+  void mouseReleaseEvent(QMouseEvent *Event) override {
+    DeliverPictureRelease(this, *Event);
+    QWidget::mouseReleaseEvent(Event);
+  }
+  bool eventFilter(QObject *Watched, QEvent *Event) override {
+    if (Watched == windowHandle() && Event->type() == QEvent::Show && ScreenPosition) {
+      // The frame goes there, as with a move of the window; the toolkit's own request may
+      // have placed the client instead, depending on how its rounding fell.
+      windowHandle()->setFramePosition(pos());
+      if (QPlatformWindow *Native = windowHandle()->handle()) {
+        QRect Geometry = Native->geometry();
+        Geometry.moveTopLeft(*ScreenPosition);
+        Native->setGeometry(Geometry);
+      }
+    }
+    return QWidget::eventFilter(Watched, Event);
+  }
 
 private:
   TForm &FForm;
+  std::optional<QPoint> ScreenPosition;
 };
 
 } // namespace
@@ -69,7 +117,7 @@ void TForm::SetClientSize(int Width, int Height) {
 }
 
 void TForm::SetPosition(int Left, int Top) {
-  WidgetOf(*this)->move(Left, Top);
+  static_cast<FormWidget *>(WidgetOf(*this))->PlaceOnScreen(Left, Top);
 }
 
 void TForm::SetFocusOrder(const std::vector<TButton *> &Buttons) {
@@ -83,6 +131,7 @@ void TForm::Loaded() {
 }
 
 void TForm::Show() {
+  static_cast<FormWidget *>(WidgetOf(*this))->BeforeShow();
   WidgetOf(*this)->show();
 }
 

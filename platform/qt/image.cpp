@@ -1,5 +1,6 @@
 #include "platform/image.h"
 #include "platform/press_position.h"
+#include "platform/qt/qt_press.h"
 #include "platform/qt/qt_widget.h"
 
 #include <QImage>
@@ -8,7 +9,9 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -20,11 +23,34 @@ public:
   }
 
   // What is sent to the screen after a change: the bounding box of everything changed since
-  // the last paint, as one rectangle.
+  // the last paint, as one rectangle. On a scaled screen a device pixel at the box's edge can
+  // show a pixel inside it while straddling the edge, so the box grows by one pixel there.
   void Changed(const TRect &Box) {
-    Dirty |= QRect(Box.Left, Box.Top, Box.Right - Box.Left, Box.Bottom - Box.Top);
+    QRect R(Box.Left, Box.Top, Box.Right - Box.Left, Box.Bottom - Box.Top);
+    if (devicePixelRatioF() != 1.0) R.adjust(-1, -1, 1, 1);
+    Dirty |= R & rect();
     update(Dirty);
   }
+
+  // The picture pixel shown by the device pixel that the press's unrounded position lies on.
+  QPoint PixelUnder(const QMouseEvent &Event) const {
+    const double Scale = window()->devicePixelRatioF();
+    const QPoint Origin = mapTo(window(), QPoint(0, 0));
+    const QPointF At = Event.scenePosition();
+    return {PicturePixelAt(DevicePixelOf(At.x(), Scale), Scale, Origin.x()),
+            PicturePixelAt(DevicePixelOf(At.y(), Scale), Scale, Origin.y())};
+  }
+
+  // Enters the press at the picture pixel under it, which may lie outside while captured.
+  void Enter(const QMouseEvent &Event) {
+    const std::optional<TMouseButton> Button = ButtonOf(Event.button());
+    if (!Button || !FImage.OnMouseDown) return;
+    const QPoint P = PixelUnder(Event);
+    FImage.OnMouseDown(&FImage, *Button, ShiftOf(Event), P.x(), P.y());
+  }
+
+  // Set by a left press on this picture, cleared as soon as the left button is known to be up.
+  bool Captured = false;
 
 protected:
   void paintEvent(QPaintEvent *Event) override {
@@ -35,18 +61,47 @@ protected:
       Painter.fillRect(Event->rect(), Qt::white);
       return;
     }
-    // Shared, not copied; drawn at its logical size, so a denser screen shows each picture
-    // pixel as a crisp block (no smoothing is asked for).
+    // Shared, not copied.
     const QImage View(reinterpret_cast<const uchar *>(Bitmap->Bits()), Bitmap->Width(),
                       Bitmap->Height(), QImage::Format_RGB32);
-    const QRect R = Event->rect() & View.rect();
-    Painter.drawImage(R.topLeft(), View, R);
+    const double Scale = devicePixelRatioF();
+    if (Scale == 1.0) {
+      const QRect R = Event->rect() & View.rect();
+      Painter.drawImage(R.topLeft(), View, R);
+    } else {
+      PaintScaled(Painter, View, Event->rect(), Scale);
+    }
   }
-  void mousePressEvent(QMouseEvent *Event) override { Press(Event); }
+  void mousePressEvent(QMouseEvent *Event) override { DeliverPicturePress(window(), *Event); }
   // A double click's second press enters a point like any other press.
-  void mouseDoubleClickEvent(QMouseEvent *Event) override { Press(Event); }
+  void mouseDoubleClickEvent(QMouseEvent *Event) override { DeliverPicturePress(window(), *Event); }
+  void mouseReleaseEvent(QMouseEvent *Event) override { DeliverPictureRelease(window(), *Event); }
 
 private:
+  // Every device pixel in the area gets the one picture pixel it shows by the rule presses
+  // follow: no smoothing, no seams between repainted boxes, whatever the factor.
+  void PaintScaled(QPainter &Painter, const QImage &View, const QRect &Area, double Scale) {
+    const QPoint Origin = mapTo(window(), QPoint(0, 0));
+    // The device pixels of the window that the area touches.
+    const int X0 = static_cast<int>(std::floor((Area.left() + Origin.x()) * Scale));
+    const int Y0 = static_cast<int>(std::floor((Area.top() + Origin.y()) * Scale));
+    const int X1 = static_cast<int>(std::ceil((Area.right() + 1 + Origin.x()) * Scale));
+    const int Y1 = static_cast<int>(std::ceil((Area.bottom() + 1 + Origin.y()) * Scale));
+    if (X1 <= X0 || Y1 <= Y0) return;
+    std::vector<int> Column(static_cast<size_t>(X1 - X0));
+    for (int X = X0; X < X1; ++X)
+      Column[static_cast<size_t>(X - X0)] =
+          std::clamp(PicturePixelAt(X, Scale, Origin.x()), 0, View.width() - 1);
+    QImage Block(X1 - X0, Y1 - Y0, QImage::Format_RGB32);
+    for (int Y = Y0; Y < Y1; ++Y) {
+      const int Row = std::clamp(PicturePixelAt(Y, Scale, Origin.y()), 0, View.height() - 1);
+      const auto *Source = reinterpret_cast<const QRgb *>(View.constScanLine(Row));
+      auto *Target = reinterpret_cast<QRgb *>(Block.scanLine(Y - Y0));
+      for (size_t I = 0; I < Column.size(); ++I) Target[I] = Source[Column[I]];
+    }
+    Block.setDevicePixelRatio(Scale);
+    Painter.drawImage(QPointF(X0 / Scale - Origin.x(), Y0 / Scale - Origin.y()), Block);
+  }
   static std::optional<TMouseButton> ButtonOf(Qt::MouseButton B) {
     switch (B) {
     case Qt::LeftButton:
@@ -71,19 +126,42 @@ private:
     S |= E.type() == QEvent::MouseButtonDblClick ? TShiftState{ssDouble} : 0u;
     return S;
   }
-  void Press(QMouseEvent *Event) {
-    const std::optional<TMouseButton> Button = ButtonOf(Event->button());
-    if (!Button || !FImage.OnMouseDown) return;
-    // The picture pixel under the pointer, also between device pixels on a dense screen.
-    const QPointF P = Event->position();
-    FImage.OnMouseDown(&FImage, *Button, ShiftOf(*Event), PressPixel(P.x()), PressPixel(P.y()));
-  }
 
   TImage &FImage;
   QRect Dirty;
 };
 
+std::vector<ImageWidget *> PicturesOf(QWidget *Window) {
+  std::vector<ImageWidget *> Pictures;
+  for (QWidget *W : Window->findChildren<QWidget *>())
+    if (auto *P = dynamic_cast<ImageWidget *>(W); P && P->isVisible()) Pictures.push_back(P);
+  return Pictures;
+}
+
 } // namespace
+
+// X grabs the pointer for a press of any button, and the toolkit then sends every press to the
+// widget first pressed, so both would let a right or middle press on the picture capture too.
+// Capture follows the left button alone: its own press on a picture and its release.
+bool DeliverPicturePress(QWidget *Window, const QMouseEvent &Event) {
+  ImageWidget *Over = nullptr, *Holder = nullptr;
+  for (ImageWidget *P : PicturesOf(Window)) {
+    // A release that never arrived (the grab broken, the window gone away meanwhile).
+    if (!(Event.buttons() & Qt::LeftButton)) P->Captured = false;
+    if (P->Captured) Holder = P;
+    if (P->rect().contains(P->PixelUnder(Event))) Over = P;
+  }
+  if (Over && Event.button() == Qt::LeftButton) Over->Captured = true;
+  ImageWidget *Target = Over ? Over : Holder;
+  if (!Target) return false;
+  Target->Enter(Event);
+  return true;
+}
+
+void DeliverPictureRelease(QWidget *Window, const QMouseEvent &Event) {
+  if (Event.button() != Qt::LeftButton && Event.buttons() & Qt::LeftButton) return;
+  for (ImageWidget *P : PicturesOf(Window)) P->Captured = false;
+}
 
 TImage::TImage(TComponent *Owner) : TControl(Owner, NativeOf(new ImageWidget(*this))) {}
 

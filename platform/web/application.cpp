@@ -24,7 +24,7 @@ TApplication::TApplication() : TComponent(nullptr) {}
 TApplication::~TApplication() = default;
 
 void TApplication::Shutdown() {
-  DestroyComponents();
+  while (!FForms.empty()) FForms.pop_back();
   FMainForm = nullptr;
 }
 

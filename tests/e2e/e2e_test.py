@@ -1,15 +1,22 @@
 #!/usr/bin/env python3
 """End-to-end tests: the built clipdemo on a real X server with a window manager.
 
-Starts its own Xvfb (on a free display, chosen by the server) and openbox, starts the program
-as a user would, drives it with xdotool and reads what reaches the screen with xwd. Waits on
-events (the window mapped, a pixel changed, the process ended), never on long fixed sleeps.
-When a check fails, a PNG of the screen at that moment is kept beside the test log and named
-in the failure. The program is taken from $CLIPDEMO_PROGRAM.
+Starts its own Xvfb (on a free display from :10 up, never a user's :0) and openbox, starts the
+program as a user would, drives it with xdotool and reads what reaches the screen with xwd.
+Waits on events (the server's own ready signal, the window manager's check window, the window
+mapped, a pixel changed, the process ended), never on long fixed sleeps, with limits generous
+enough for a cold machine (a first font cache, a first server start). When a check fails, a PNG
+of the screen at that moment is kept beside the test log and named in the failure; when anything
+fails, the server's and the window manager's output are kept there too. Every server and
+program the suite starts runs in its own process group and is stopped however the suite ends:
+a failure, an exception, SIGTERM or SIGINT, and (through the parent-death signal) even SIGKILL.
+The program is taken from $CLIPDEMO_PROGRAM.
 """
 
+import ctypes
 import os
 import re
+import select
 import shutil
 import signal
 import struct
@@ -28,6 +35,35 @@ PICTURE = (8, 8)  # the picture's place in the window's client area
 OK_BUTTON, CLEAR_BUTTON = (584 + 37, 8 + 12), (584 + 37, 48 + 12)
 
 
+# Limits for what a cold, loaded machine does once: the first server start, the first font cache.
+START_TIMEOUT = 120.0
+
+
+def die_with_parent():
+    """Runs in a child before exec: SIGKILL it if the suite dies, however it dies."""
+    os.setsid()
+    try:
+        ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+    except (OSError, AttributeError):
+        pass
+
+
+def stop_group(process, grace=5.0):
+    """Stops a child started with die_with_parent and everything in its process group."""
+    if process is None:
+        return
+    for sig, wait in ((signal.SIGTERM, grace), (signal.SIGKILL, grace)):
+        try:
+            os.killpg(process.pid, sig)
+        except (ProcessLookupError, PermissionError):
+            pass
+        try:
+            process.wait(wait)
+            return
+        except subprocess.TimeoutExpired:
+            continue
+
+
 def wait_for(condition, timeout=10.0, what="a condition"):
     """Polls condition until it returns something true; returns that, or raises."""
     deadline = time.monotonic() + timeout
@@ -43,56 +79,147 @@ def wait_for(condition, timeout=10.0, what="a condition"):
 
 
 class Screen:
-    """An X server with a window manager, for the whole suite."""
+    """An X server, with a window manager unless asked not to."""
 
-    def __init__(self):
-        read_fd, write_fd = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        with os.fdopen(read_fd) as f:
-            number = f.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb did not start")
-        self.display = ":" + number
-        self.env = dict(os.environ, DISPLAY=self.display)
-        self.env.pop("QT_QPA_PLATFORM", None)
-        self.env.pop("WAYLAND_DISPLAY", None)
-        self.env["QT_SCALE_FACTOR"] = "1"
-        self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-        wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root"),
-                 what="the window manager")
+    def __init__(self, wm=True, name="screen"):
+        self.xvfb = self.wm = None
+        self.logs = tempfile.mkdtemp(prefix="clipdemo-e2e-")
+        self.name = name
+        runtime = os.path.join(self.logs, "runtime")
+        os.mkdir(runtime, 0o700)
+        # A server that goes away while starting (its display number taken after all, or stopped
+        # from outside) is replaced by a new one on another number, a few times.
+        for attempt in range(1, 4):
+            try:
+                self._start_server()
+                self.env = dict(os.environ, DISPLAY=self.display, QT_SCALE_FACTOR="1",
+                                XDG_RUNTIME_DIR=runtime)
+                self.env.pop("QT_QPA_PLATFORM", None)
+                self.env.pop("WAYLAND_DISPLAY", None)
+                self._wait_for_clients()
+                if wm:
+                    self._start_wm()
+                return
+            except (RuntimeError, TimeoutError) as e:
+                self._note("attempt %d failed: %s" % (attempt, e))
+                stop_group(self.wm)
+                stop_group(self.xvfb)
+                self.wm = self.xvfb = None
+                if attempt == 3:
+                    self.keep_logs()
+                    self.close()
+                    raise
+            except BaseException:
+                self.keep_logs()
+                self.close()
+                raise
+
+    def _note(self, line):
+        with open(os.path.join(self.logs, "xvfb.log"), "a") as f:
+            f.write("e2e: %s\n" % line)
+
+    def _wait_for_clients(self):
+        def accepts():
+            if self.xvfb.poll() is not None:
+                raise RuntimeError("Xvfb on %s exited with status %s" % (self.display, self.xvfb.returncode))
+            return subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                  capture_output=True).returncode == 0
+        wait_for(accepts, START_TIMEOUT, "Xvfb on %s to accept a client" % self.display)
+
+    def _start_server(self):
+        # A free display from :10 up, so that a user's own session keeps :0; the server says
+        # on the pipe when it accepts connections. A number taken meanwhile by another server
+        # makes this one exit at once, and the next number is tried.
+        for number in range(10, 200):
+            if os.path.exists("/tmp/.X%d-lock" % number) or os.path.exists("/tmp/.X11-unix/X%d" % number):
+                continue
+            read_fd, write_fd = os.pipe()
+            log = open(os.path.join(self.logs, "xvfb.log"), "ab")
+            self.xvfb = subprocess.Popen(
+                ["Xvfb", ":%d" % number, "-displayfd", str(write_fd), "-screen", "0", "1600x1200x24",
+                 "-nolisten", "tcp"],
+                pass_fds=(write_fd,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                preexec_fn=die_with_parent)
+            os.close(write_fd)
+            log.close()
+            said = b""
+            deadline = time.monotonic() + START_TIMEOUT
+            with os.fdopen(read_fd, "rb") as f:
+                while b"\n" not in said and time.monotonic() < deadline:
+                    ready, _, _ = select.select([f], [], [], 0.5)
+                    if ready:
+                        chunk = os.read(f.fileno(), 64)
+                        if not chunk:
+                            break  # the server exited
+                        said += chunk
+                    elif self.xvfb.poll() is not None:
+                        break
+            if said.strip():
+                self.display = ":" + said.decode().strip()
+                self._note("Xvfb %d ready on %s" % (self.xvfb.pid, self.display))
+                return
+            stop_group(self.xvfb)
+            self.xvfb = None
+            if time.monotonic() >= deadline:
+                raise TimeoutError("timed out waiting for Xvfb to accept connections")
+        raise RuntimeError("Xvfb did not start on any display from :10 to :199")
+
+    def _start_wm(self):
+        self._note("openbox on %s" % self.display)
+        log = open(os.path.join(self.logs, "openbox.log"), "ab")
+        self.wm = subprocess.Popen(["openbox"], env=self.env, stdin=subprocess.DEVNULL, stdout=log,
+                                   stderr=log, preexec_fn=die_with_parent)
+        log.close()
+
+        # Managing windows: the check window on the root, itself naming the same window.
+        def ready():
+            if self.wm.poll() is not None:
+                raise RuntimeError("openbox exited with status %s" % self.wm.returncode)
+            found = re.search(r"window id # (0x[0-9a-f]+)", self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+            return found and found.group(1) in self.run("xprop", "-id", found.group(1),
+                                                        "_NET_SUPPORTING_WM_CHECK")
+        wait_for(ready, START_TIMEOUT, "the window manager")
 
     def run(self, *args, check=False):
         result = subprocess.run(args, env=self.env, capture_output=True, text=True, check=check)
         return result.stdout
 
+    def keep_logs(self):
+        """Copies the server's and the window manager's output beside the test log."""
+        os.makedirs(ARTIFACTS, exist_ok=True)
+        for name in ("xvfb.log", "openbox.log"):
+            path = os.path.join(self.logs, name)
+            if os.path.exists(path):
+                shutil.copy(path, os.path.join(ARTIFACTS, "%s-%s" % (self.name, name)))
+
+    def stop_server(self):
+        stop_group(self.xvfb)
+
     def close(self):
-        for p in (self.wm, self.xvfb):
-            p.terminate()
-            try:
-                p.wait(5)
-            except subprocess.TimeoutExpired:
-                p.kill()
+        stop_group(self.wm)
+        stop_group(self.xvfb)
+        shutil.rmtree(self.logs, ignore_errors=True)
 
 
 class Program:
     """One run of clipdemo, its window found and measured."""
 
-    def __init__(self, screen, args=()):
+    def __init__(self, screen, args=(), scale=1):
         self.screen = screen
-        self.process = subprocess.Popen([PROGRAM, *args], env=screen.env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
-        self.window = wait_for(self._find, what="the window to be mapped")
+        self.scale = scale
+        env = dict(screen.env, QT_SCALE_FACTOR=str(scale))
+        self.errors = tempfile.TemporaryFile()
+        self.process = subprocess.Popen([PROGRAM, *args], env=env, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.DEVNULL, stderr=self.errors,
+                                        preexec_fn=die_with_parent)
+        self.window = wait_for(self._find, START_TIMEOUT, "the window to be mapped")
         info = screen.run("xwininfo", "-id", self.window)
         self.x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
         self.y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
         self.width = int(re.search(r"Width:\s+(\d+)", info).group(1))
         self.height = int(re.search(r"Height:\s+(\d+)", info).group(1))
         # The first paint has reached the screen once the picture's frame shows.
-        wait_for(lambda: self.picture_pixel(50, 50) == BLACK, what="the first paint")
+        wait_for(lambda: self.picture_pixel(50, 50) == BLACK, START_TIMEOUT, "the first paint")
 
     def _find(self):
         out = self.screen.run("xdotool", "search", "--onlyvisible", "--name", "^Form1$").split()
@@ -101,14 +228,22 @@ class Program:
     def xprop(self, name):
         return self.screen.run("xprop", "-id", self.window, name)
 
-    # The screen: the client area as (r, g, b) rows.
-    def capture(self):
+    # The screen: the client area as (r, g, b) rows, in device pixels.
+    def capture(self, x=0, y=0, width=None, height=None):
         data = subprocess.run(["xwd", "-root", "-silent"], env=self.screen.env,
                               capture_output=True, check=True).stdout
-        return XwdImage(data).crop(self.x, self.y, self.width, self.height)
+        return XwdImage(data).crop(self.x + x, self.y + y, width or self.width, height or self.height)
+
+    def device(self, logical):
+        """A device pixel well inside the block that shows the window's pixel at logical."""
+        return int((logical + 0.5) * self.scale)
 
     def picture_pixel(self, x, y):
-        return self.capture()[PICTURE[1] + y][PICTURE[0] + x]
+        return self.capture(self.device(PICTURE[0] + x), self.device(PICTURE[1] + y), 1, 1)[0][0]
+
+    def stderr(self):
+        self.errors.seek(0)
+        return self.errors.read().decode(errors="replace")
 
     def picture(self):
         rows = self.capture()
@@ -142,6 +277,8 @@ class Program:
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
+        stop_group(self.process, 1.0)  # anything it left in its group
+        self.errors.close()
 
 
 class XwdImage:
@@ -190,9 +327,9 @@ class E2E(unittest.TestCase):
     def setUp(self):
         self.program = self.start()
 
-    def start(self, args=()):
+    def start(self, args=(), scale=1, screen=None):
         try:
-            return Program(SCREEN, args)
+            return Program(screen or SCREEN, args, scale)
         except TimeoutError as e:
             self.fail("%s (screenshot: %s)" % (e, self.screenshot()))
 
@@ -375,6 +512,143 @@ class E2E(unittest.TestCase):
         self.wait_pixel(300, 200, RED, "the press on a fresh start")
         self.check(fresh.picture() == after, "a press beside the picture entered a point")
 
+    # Capture follows the left button alone.
+    def outside(self):
+        """Screen (40, 30), above and left of the window; its picture coordinates."""
+        p = self.program
+        return 40 - p.x - PICTURE[0], 30 - p.y - PICTURE[1]
+
+    def hold_on_picture(self, x, y, button):
+        p = self.program
+        p.move(PICTURE[0] + x, PICTURE[1] + y)
+        SCREEN.run("xdotool", "mousedown", str(button))
+        self.wait_pixel(x, y, RED, "the press of button %d at (%d, %d)" % (button, x, y))
+
+    def captured_press(self, x, y):
+        """A left press held at (x, y), a right press outside the window, the release."""
+        self.hold_on_picture(x, y, 1)
+        SCREEN.run("xdotool", "mousemove", "40", "30", "click", "3")
+        self.program.move(PICTURE[0] + x, PICTURE[1] + y)
+        SCREEN.run("xdotool", "mouseup", "1")
+
+    def after_capture(self, sequence):
+        """Runs sequence, then a capture and a last press; returns the picture, and checks that the
+        captured press outside entered its point."""
+        p = self.program
+        sequence()
+        p.press(300, 200)  # presses are handled in order: once this shows, all before it did
+        self.wait_pixel(300, 200, RED, "the press after the sequence")
+        self.check(self.outside() == (-162, -112), "the window sits at (%d, %d)" % (p.x, p.y))
+        self.captured_press(200, 300)
+        p.press(400, 100)
+        self.wait_pixel(400, 100, RED, "the press after the capture")
+        picture = p.picture()
+        # (200, 300)-(-162, -112) runs through column 150 at about row 243, blue inside the area;
+        # nothing else drawn crosses there.
+        self.check(BLUE in [picture[y][150] for y in range(240, 250)],
+                   "the captured right press outside entered no point")
+        return picture
+
+    def test_right_or_middle_press_on_the_picture_does_not_capture(self):
+        for button in (3, 2):
+            def sequence():
+                self.hold_on_picture(100, 100, button)
+                # While it is held, X sends every press to the window: none may enter a point.
+                SCREEN.run("xdotool", "mousemove", "40", "30", "click", "1")
+                SCREEN.run("xdotool", "click", str(5 - button))
+                self.program.move(PICTURE[0] + 100, PICTURE[1] + 100)
+                SCREEN.run("xdotool", "mouseup", str(button))
+            got = self.after_capture(sequence)
+            self.program.stop()
+            self.program = self.start()
+            want = self.after_capture(lambda: self.program.press(100, 100, button))
+            self.check(got == want, "presses outside entered points while button %d was held" % button)
+            self.program.stop()
+            self.program = self.start()
+
+    def test_middle_held_and_right_presses_outside_leave_capture_working(self):
+        def sequence():
+            self.hold_on_picture(100, 100, 2)
+            SCREEN.run("xdotool", "mousemove", "40", "30", "click", "--repeat", "2", "--delay", "40", "3")
+            self.program.move(PICTURE[0] + 100, PICTURE[1] + 100)
+            SCREEN.run("xdotool", "mouseup", "2")
+        got = self.after_capture(sequence)
+        self.program.stop()
+        self.program = self.start()
+        want = self.after_capture(lambda: self.program.press(100, 100, 2))
+        self.check(got == want, "the sequence changed what later presses enter")
+
+    # Scaled screens: the place in device pixels, and presses at the picture's device edges.
+    def test_scaled_window_place_and_presses_at_the_edges(self):
+        self.program.stop()
+        pictures = {}
+        for scale in (1.5, 2):
+            p = self.program = self.start(scale=scale)
+            extents = re.findall(r"\d+", p.xprop("_NET_FRAME_EXTENTS").split("=")[-1])
+            left, _, top, _ = map(int, extents)
+            self.check((p.x - left, p.y - top) == (193, 114),
+                       "at %s the frame is at (%d, %d)" % (scale, p.x - left, p.y - top))
+            self.check((p.width, p.height) == (round(668 * scale), round(420 * scale)),
+                       "at %s the client is %dx%d" % (scale, p.width, p.height))
+            first, last = round(8 * scale), round(577 * scale) - 1  # device columns of the picture
+            top_row, bottom_row = round(8 * scale), round(409 * scale) - 1
+            # The device pixels beside the picture, on the form, enter nothing; the picture's last
+            # and first device pixels enter its corners.
+            for device, pixel in (((first - 1, top_row + 40), None), ((last, bottom_row), (568, 400)),
+                                  ((first, top_row), (0, 0)), ((last + 1, bottom_row), None),
+                                  ((round(300 * scale), round(200 * scale)), (292, 192))):
+                p.click(*device)
+                if pixel:
+                    self.wait_pixel(pixel[0], pixel[1], RED, "at %s device %s" % (scale, device))
+            pictures[scale] = self.scaled_picture(p)
+            p.stop()
+        # The same presses at scale 1 draw the same picture: nothing entered beside it, and each
+        # device pixel at the edges entered the pixel it shows.
+        self.program = reference = self.start()
+        for x, y in ((568, 400), (0, 0), (292, 192)):
+            reference.press(x, y)
+            self.wait_pixel(x, y, RED, "reference press at (%d, %d)" % (x, y))
+        want = reference.picture()
+        for scale, got in pictures.items():
+            # The label's text is left out: its grey edges follow the screen's font settings.
+            wrong = [(x, y) for y in range(401) for x in range(569)
+                     if got[y][x] != want[y][x] and not (60 <= x < 161 and 60 <= y < 73)]
+            self.check(not wrong, "at %s %d picture pixels differ from scale 1, first %s"
+                       % (scale, len(wrong), wrong[:5]))
+
+    def scaled_picture(self, p):
+        rows = p.capture()
+        return [[rows[p.device(PICTURE[1] + y)][p.device(PICTURE[0] + x)] for x in range(569)]
+                for y in range(401)]
+
+    # Losing the display: status 1 and at most the toolkit's one line, never a crash.
+    def expect_lost_display(self, program, how):
+        status = program.wait_exit(30)
+        said = program.stderr()
+        self.check(status == 1, "%s: status %s, said %r" % (how, status, said))
+        lines = said.splitlines()
+        self.check(len(lines) <= 1 and all(l.startswith("The X11 connection broke") for l in lines),
+                   "%s: said %r" % (how, said))
+
+    def test_xkill_on_the_window_ends_with_status_one(self):
+        p = self.program
+        p.press(100, 100)
+        self.wait_pixel(75, 75, BLUE, "a press before xkill")
+        SCREEN.run("xkill", "-id", p.window)
+        self.expect_lost_display(p, "xkill")
+
+    def test_stopped_server_ends_with_status_one(self):
+        own = Screen(wm=False, name="stopped-server")
+        try:
+            p = self.start(screen=own)
+            p.press(100, 100)
+            wait_for(lambda: p.picture_pixel(75, 75) == BLUE, 30, "a press before the server stops")
+            own.stop_server()
+            self.expect_lost_display(p, "the server stopped")
+            p.stop()
+        finally:
+            own.close()
+
     # The keyboard and the ways out.
     def button_looks(self):
         rows = self.program.capture()
@@ -457,18 +731,27 @@ def main():
     if not PROGRAM or not os.access(PROGRAM, os.X_OK):
         print("CLIPDEMO_PROGRAM must name the built clipdemo", file=sys.stderr)
         return 2
-    missing = [t for t in ("Xvfb", "openbox", "xdotool", "xwd", "xwininfo", "xprop", "wmctrl", "convert")
+    missing = [t for t in ("Xvfb", "openbox", "xdotool", "xwd", "xwininfo", "xprop", "xkill", "wmctrl",
+                                "convert")
                if not shutil.which(t)]
     if missing:
         print("missing tools: " + " ".join(missing), file=sys.stderr)
         return 2
-    SCREEN = Screen()
+    # A stop from outside (CTest's timeout, Ctrl+C, a closed terminal) unwinds through the
+    # finally below, which stops the servers.
+    for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(sig, lambda number, _: sys.exit(128 + number))
+    success = False
     try:
-        signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+        SCREEN = Screen()
         result = unittest.main(argv=[sys.argv[0], "-v"] + sys.argv[1:], exit=False).result
+        success = result.wasSuccessful()
     finally:
-        SCREEN.close()
-    return 0 if result.wasSuccessful() else 1
+        if SCREEN is not None:
+            if not success:
+                SCREEN.keep_logs()
+            SCREEN.close()
+    return 0 if success else 1
 
 
 if __name__ == "__main__":

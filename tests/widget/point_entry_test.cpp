@@ -169,6 +169,52 @@ TEST_F(FormTest, CapturedPressFarOutsideEntersAnOutsidePoint) {
   EXPECT_EQ(At(568, 338), Red);
 }
 
+// Only the left button captures: while a right or middle press on the picture is held, the
+// toolkit sends every press to the picture as X does, and none of them may enter a point. Then,
+// whatever came before, a left press captures as usual.
+TEST_F(FormTest, OnlyALeftPressOnThePictureCaptures) {
+  struct Case {
+    const char *Title;
+    Qt::MouseButton Held;
+    std::vector<std::pair<Qt::MouseButton, QPoint>> Outside; // window positions
+  } Cases[] = {
+      {"right held, left and middle outside",
+       Qt::RightButton,
+       {{Qt::LeftButton, {-200, -120}}, {Qt::MiddleButton, {1500, 900}}}},
+      {"middle held, left and right outside",
+       Qt::MiddleButton,
+       {{Qt::LeftButton, {-200, -120}}, {Qt::RightButton, {1500, 900}}}},
+      {"middle held, right twice outside",
+       Qt::MiddleButton,
+       {{Qt::RightButton, {-200, -120}}, {Qt::RightButton, {-200, -120}}}},
+  };
+  for (const Case &C : Cases) {
+    SCOPED_TRACE(C.Title);
+    std::vector<TPoint> Entered;
+    Form->Image1->OnMouseDown = [&](TObject *, TMouseButton, TShiftState, int X, int Y) {
+      Entered.push_back({X, Y});
+    };
+    QTest::mousePress(Handle(), C.Held, {}, QPoint(8 + 100, 8 + 100));
+    for (const auto &[Button, At] : C.Outside) {
+      QTest::mousePress(Handle(), Button, {}, At);
+      QTest::mouseRelease(Handle(), Button, {}, At);
+    }
+    QTest::mouseRelease(Handle(), C.Held, {}, QPoint(8 + 100, 8 + 100));
+    EXPECT_EQ(Entered, (std::vector<TPoint>{{100, 100}}));
+    // A left press captures now: the right press outside enters its point.
+    Entered.clear();
+    QTest::mousePress(Handle(), Qt::LeftButton, {}, QPoint(8 + 200, 8 + 200));
+    QTest::mousePress(Handle(), Qt::RightButton, {}, QPoint(-200, -120));
+    QTest::mouseRelease(Handle(), Qt::RightButton, {}, QPoint(-200, -120));
+    QTest::mouseRelease(Handle(), Qt::LeftButton, {}, QPoint(8 + 200, 8 + 200));
+    EXPECT_EQ(Entered, (std::vector<TPoint>{{200, 200}, {-208, -128}}));
+    // And after its release, a right press outside enters nothing again.
+    Entered.clear();
+    QTest::mouseClick(Handle(), Qt::RightButton, {}, QPoint(-200, -120));
+    EXPECT_TRUE(Entered.empty());
+  }
+}
+
 } // namespace
 
 namespace {

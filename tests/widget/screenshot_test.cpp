@@ -1,5 +1,6 @@
 // The README's screenshot is the program's own: this drives a few presses, grabs the window and
-// compares the picture with docs/screenshot.png. CLIPDEMO_UPDATE_SCREENSHOT=1 writes it anew.
+// compares the picture with docs/screenshot.png. CLIPDEMO_UPDATE_SCREENSHOT=1 writes it anew;
+// otherwise the grab goes under the build folder, to look at, wherever the test is run from.
 #include "tests/widget/form_fixture.h"
 
 #include <QImage>
@@ -28,7 +29,7 @@ TEST_F(FormTest, ReadmeScreenshotIsWhatTheProgramShows) {
     ASSERT_TRUE(Shot.save(Committed));
     return;
   }
-  Shot.save(QStringLiteral("screenshot.png")); // beside the test, to look at
+  Shot.save(QStringLiteral(CLIPDEMO_BINARY_DIR "/screenshot.png"));
   const QImage Kept = QImage(Committed).convertToFormat(QImage::Format_RGB32);
   ASSERT_FALSE(Kept.isNull()) << "no " << Committed.toStdString();
   ASSERT_EQ(Kept.size(), Shot.size());

@@ -1,10 +1,16 @@
-// ns per segment for ClipSegment, beside OpenCV's cv::clipLine (what a C++ user would reach
-// for) and a plain copy of the input (the memory floor), over the same fixed-seed sets.
+// Time per segment for ClipSegment, beside OpenCV's cv::clipLine (what a C++ user would reach
+// for) and a plain copy of the input (the memory floor), over the same fixed-seed sets; and
+// beside itself: observed by a counting observer, with the observer calls taken out, and the
+// earlier tuned routine.
+#include "bench/hookless_clip.h"
+#include "bench/tuned_clip.h"
 #include "geometry/clipping.h"
 
 #include <benchmark/benchmark.h>
 #include <opencv2/imgproc.hpp>
 
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -65,23 +71,68 @@ const std::vector<TSegment> &SetOf(TSet Set) {
 }
 
 void PerSegment(benchmark::State &State) {
-  // Iterations x Count x 1e-9 per second, inverted: nanoseconds per segment.
-  State.counters["ns/segment"] = benchmark::Counter(static_cast<double>(Count) * 1e-9,
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+  // Iterations x Count per second, inverted: seconds per segment, printed with its prefix
+  // ("25.9ns").
+  State.counters["time/segment"] =
+      benchmark::Counter(static_cast<double>(Count), benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
 }
 
-void BM_ClipSegment(benchmark::State &State, TSet Set) {
+// Counts the passes, as the simplest observer that does something.
+struct TPassCounter {
+  size_t Passes = 0;
+  void Pass(const TClipPass &) { ++Passes; }
+  void Verdict(bool, const TSegment &) {}
+};
+
+// The contenders must give ClipSegment's answers, or their figures mean nothing.
+template <class TClip> void CheckAgainstClipSegment(const std::vector<TSegment> &In, TClip Clip) {
+  for (const TSegment &S : In) {
+    TSegment Want, Got;
+    const bool Visible = ClipSegment(S, Want, Area);
+    if (Clip(S, Got) != Visible || (Visible && !(Got == Want))) {
+      std::fprintf(stderr, "a contender differs from ClipSegment\n");
+      std::abort();
+    }
+  }
+}
+
+template <class TClip> void RunClip(benchmark::State &State, TSet Set, TClip Clip) {
   const std::vector<TSegment> &In = SetOf(Set);
   std::vector<TSegment> Out(Count);
   std::vector<uint8_t> Visible(Count);
   for (auto _ : State) {
-    for (size_t I = 0; I < Count; ++I) Visible[I] = ClipSegment(In[I], Out[I], Area);
+    for (size_t I = 0; I < Count; ++I) Visible[I] = Clip(In[I], Out[I]);
     benchmark::DoNotOptimize(Out.data());
     benchmark::DoNotOptimize(Visible.data());
     benchmark::ClobberMemory();
   }
   PerSegment(State);
+}
+
+void BM_ClipSegment(benchmark::State &State, TSet Set) {
+  RunClip(State, Set, [](const TSegment &S, TSegment &C) { return ClipSegment(S, C, Area); });
+}
+
+void BM_HooklessClip(benchmark::State &State, TSet Set) {
+  const auto Clip = [](const TSegment &S, TSegment &C) { return HooklessClipSegment(S, C, Area); };
+  CheckAgainstClipSegment(SetOf(Set), Clip);
+  RunClip(State, Set, Clip);
+}
+
+void BM_TunedClip(benchmark::State &State, TSet Set) {
+  const auto Clip = [](const TSegment &S, TSegment &C) { return TunedClipSegment(S, C, Area); };
+  CheckAgainstClipSegment(SetOf(Set), Clip);
+  RunClip(State, Set, Clip);
+}
+
+void BM_ClipSegmentCounted(benchmark::State &State, TSet Set) {
+  TPassCounter Counter;
+  RunClip(State, Set,
+          [&Counter](const TSegment &S, TSegment &C) { return ClipSegment(S, C, Area, Counter); });
+  benchmark::DoNotOptimize(Counter.Passes);
+  State.counters["passes/segment"] =
+      static_cast<double>(Counter.Passes) / (static_cast<double>(State.iterations()) * Count);
 }
 
 void BM_CvClipLine(benchmark::State &State, TSet Set) {
@@ -128,5 +179,8 @@ void BM_Copy(benchmark::State &State, TSet Set) {
   BENCHMARK_CAPTURE(Fn, crossing, TSet::Crossing)->Unit(benchmark::kMillisecond)
 
 CLIP_SETS(BM_ClipSegment);
+CLIP_SETS(BM_HooklessClip);
+CLIP_SETS(BM_ClipSegmentCounted);
+CLIP_SETS(BM_TunedClip);
 CLIP_SETS(BM_CvClipLine);
 CLIP_SETS(BM_Copy);

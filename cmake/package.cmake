@@ -37,7 +37,10 @@ blue.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-qpa-plugins")
+# The window is placed through Qt's platform-window interface, whose layout is only promised
+# for the Qt release it was built against: that release's ABI, which libqt6core6 provides.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-dejavu-core, qt6-qpa-plugins, qt6-base-abi (= ${Qt6_VERSION})")
 # Only for a Wayland desktop without XWayland: the window prefers X, where it keeps its place.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)

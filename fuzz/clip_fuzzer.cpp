@@ -1,12 +1,15 @@
-// Any segment and rectangle: no undefined behaviour, a true result inside the rectangle with
-// its ends near the real segment, answers the exact geometry does not contradict, and, where
-// the long double reference is exact, the very figures of the rule.
+// Any segment and rectangle: no undefined behaviour, the properties the unit tests check over
+// their sets, and a trace whose verdict and ends are ClipSegment's, with its text and JSON
+// formed at any figures.
 #include "fuzz/fuzz_input.h"
 #include "geometry/clipping.h"
-#include "tests/unit/exact_oracle.h"
+#include "tests/unit/clip_properties.h"
+#include "trace/clip_trace.h"
+#include "trace/trace_format.h"
 
+#include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
+#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
   TFuzzInput In(Data, Size);
@@ -17,26 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
 
   TSegment Got;
   const bool Visible = ClipSegment(S, Got, R);
-  constexpr int64_t M = 4; // at most four moves, each rounding by under a pixel
-  if (Visible) {
-    if (OutCode(Got.P1, R) | OutCode(Got.P2, R)) std::abort();
-    for (const TPoint &P : {Got.P1, Got.P2})
-      if (!SegmentMeetsBox(S, int64_t{P.X} - M, int64_t{P.Y} - M, int64_t{P.X} + M,
-                           int64_t{P.Y} + M))
-        std::abort();
+  const std::string Failure = ClipPropertyFailure(S, R, Visible, Got);
+  if (!Failure.empty()) {
+    std::fprintf(stderr, "(%d, %d)-(%d, %d) in %d %d %d %d: %s\n", S.P1.X, S.P1.Y, S.P2.X, S.P2.Y,
+                 R.Left, R.Top, R.Right, R.Bottom, Failure.c_str());
+    std::abort();
   }
-  if (Visible && !SegmentMeetsBox(S, int64_t{R.Left} - M, int64_t{R.Top} - M, int64_t{R.Right} + M,
-                                  int64_t{R.Bottom} + M))
-    std::abort();
-  if (!Visible && SegmentMeetsBox(S, int64_t{R.Left} + M, int64_t{R.Top} + M, int64_t{R.Right} - M,
-                                  int64_t{R.Bottom} - M))
-    std::abort();
 
-  const auto Small = [](int32_t V) { return V >= -(1 << 20) && V <= (1 << 20); };
-  if (Small(S.P1.X) && Small(S.P1.Y) && Small(S.P2.X) && Small(S.P2.Y) && Small(R.Left) &&
-      Small(R.Top) && Small(R.Right) && Small(R.Bottom)) {
-    TSegment Want;
-    if (ReferenceClip(S, Want, R) != Visible || (Visible && !(Want == Got))) std::abort();
-  }
+  const TClipTrace Trace = TraceClipSegment(S, R);
+  if (Trace.Visible != Visible || (Visible && !(Trace.Clipped == Got))) std::abort();
+  if (TraceText(Trace).empty() || TraceJson(Trace).empty()) std::abort();
   return 0;
 }

@@ -14,7 +14,8 @@ fail() { echo "FAIL: $1"; failed=$((failed + 1)); }
 expect() { if eval "$2"; then ok "$1"; else fail "$1"; fi; }
 
 icon_sizes=(16 32 48 64 128 256)
-files=(bin/clipdemo share/man/man1/clipdemo.1.gz share/doc/clipdemo/copyright
+files=(bin/clipdemo share/man/man1/clipdemo.1.gz bin/cliptrace share/man/man1/cliptrace.1.gz
+       share/doc/clipdemo/copyright
        "share/applications/$id.desktop" "share/icons/hicolor/scalable/apps/$id.svg"
        "share/metainfo/$id.metainfo.xml")
 for s in "${icon_sizes[@]}"; do files+=("share/icons/hicolor/${s}x$s/apps/$id.png"); done
@@ -66,7 +67,7 @@ if (cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -B "$scratch/deb"
   ok "cpack built $(basename "$deb")"
   depends=$(dpkg-deb -f "$deb" Depends)
   echo "   Depends: $depends"
-  for d in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 fonts-dejavu-core qt6-qpa-plugins; do
+  for d in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 fonts-dejavu-core qt6-qpa-plugins qt6-base-abi; do
     expect "package depends on $d" "grep -q '$d' <<<\"\$depends\""
   done
   dpkg-deb -x "$deb" "$scratch/root"

@@ -1,6 +1,9 @@
 // Clipping: the rule's own figures, then properties against independent references.
 #include "geometry/clipping.h"
+#include "tests/unit/clip_properties.h"
+#include "tests/unit/clip_sets.h"
 #include "tests/unit/exact_oracle.h"
+#include "tests/unit/geometry_printers.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +11,6 @@
 #include <limits>
 #include <ostream>
 #include <random>
-
-std::ostream &operator<<(std::ostream &Os, const TPoint &P) {
-  return Os << '(' << P.X << ", " << P.Y << ')';
-}
-std::ostream &operator<<(std::ostream &Os, const TSegment &S) {
-  return Os << S.P1 << "-" << S.P2;
-}
 
 namespace {
 
@@ -37,7 +33,10 @@ TEST(OutCode, BitsFollowTheSidesAndTheBorderCountsAsInside) {
       {{600, 400}, 12, "right and below"},
       {{INT32_MIN, INT32_MAX}, 9, "int32 extremes"},
   };
-  for (const Case &C : Cases) EXPECT_EQ(OutCode(C.P, Area), C.Code) << C.Why;
+  for (const Case &C : Cases) {
+    EXPECT_EQ(OutCode(C.P, Area), C.Code) << C.Why;
+    EXPECT_EQ(Inside(C.P, Area), C.Code == 0) << C.Why; // ClipSegment's first check
+  }
 }
 
 TEST(SwapHelpers, ExchangeInPlace) {
@@ -175,38 +174,47 @@ TEST(ClipSegment, MatchesTheReferenceRecurrence) {
   }
 }
 
-// Over the whole int32 range: a true result lies inside, its ends stay near the real segment,
-// and the answer agrees with the exact geometry wherever rounding cannot matter. Each move
-// rounds one coordinate by under a pixel and there are at most four, hence the margin of 4.
+// Over the whole int32 range and at its extremes: a true result lies inside, its ends stay near
+// the real segment, and the answer agrees with the exact geometry wherever rounding cannot
+// matter (the checks the fuzzer makes too).
 TEST(ClipSegment, AgreesWithExactGeometryOverTheWholeRange) {
-  std::mt19937_64 Rng(7);
-  const auto Any = [&] { return Uniform(Rng, INT32_MIN, INT32_MAX); };
-  for (int I = 0; I < 300000; ++I) {
-    const int64_t Span = int64_t{1} << (I % 32);
-    const TRect R = I % 3 ? Area : RandomRect(Rng, Span);
-    TSegment S;
-    if (I % 4 == 0)
-      S = {{Any(), Any()}, {Any(), Any()}};
-    else
-      S = {{Uniform(Rng, -Span, Span), Any()}, {Any(), Uniform(Rng, -Span, Span)}};
-    TSegment Got;
-    const bool Visible = ClipSegment(S, Got, R);
-    const int64_t M = 4;
-    if (Visible) {
-      ASSERT_EQ(OutCode(Got.P1, R) | OutCode(Got.P2, R), 0) << S;
-      for (const TPoint &P : {Got.P1, Got.P2})
-        ASSERT_TRUE(SegmentMeetsBox(S, int64_t{P.X} - M, int64_t{P.Y} - M, int64_t{P.X} + M,
-                                    int64_t{P.Y} + M))
-            << S << " end " << P << " strays from the segment";
+  for (const auto &Set : {RandomClipCases(300000), ExtremeClipCases()}) {
+    for (const TClipCase &C : Set) {
+      TSegment Got;
+      const bool Visible = ClipSegment(C.Source, Got, C.Rect);
+      ASSERT_EQ(ClipPropertyFailure(C.Source, C.Rect, Visible, Got), "")
+          << C.Source << " in " << C.Rect;
     }
-    if (!SegmentMeetsBox(S, int64_t{R.Left} - M, int64_t{R.Top} - M, int64_t{R.Right} + M,
-                         int64_t{R.Bottom} + M)) {
-      ASSERT_FALSE(Visible) << S << " keeps clear of the rectangle";
-    }
-    if (SegmentMeetsBox(S, int64_t{R.Left} + M, int64_t{R.Top} + M, int64_t{R.Right} - M,
-                        int64_t{R.Bottom} - M)) {
-      ASSERT_TRUE(Visible) << S << " passes well inside the rectangle";
-    }
+  }
+}
+
+} // namespace
+
+namespace {
+
+// The step's helper switches to 128 bits where a factor reaches 2^31; on both sides of that
+// line, and at the largest differences, its figures must be the exact ones.
+TEST(StepFigures, ExactOnBothSidesOfTheWideProduct) {
+  constexpr int32_t Min = std::numeric_limits<int32_t>::min();
+  constexpr int32_t Max = std::numeric_limits<int32_t>::max();
+  struct Case {
+    int32_t From, To, FixedFrom, FixedTo, Edge;
+  } Cases[] = {
+      {0, 100, 0, 100, 50},          // screen figures
+      {60, 51, 40, 60, 50},          // -90 / 20: truncated toward zero
+      {0, Max, 0, Max, Max - 1},     // factors just below 2^31
+      {-1, Max, 0, Max, Max - 1},    // Delta exactly 2^31: wide
+      {Min, Max, Min, Max, Max},     // the largest differences, 2^32 - 1
+      {Max, Min, Min, Max, 0},       // a negative Delta of the largest size
+      {Min, Max, Max, Min, Min + 1}, // a negative divisor
+  };
+  for (const Case &C : Cases) {
+    const TStepFigures F = StepFigures(C.From, C.To, C.FixedFrom, C.FixedTo, C.Edge);
+    const Int128 Delta = Int128{C.To} - C.From, Offset = Int128{C.Edge} - C.FixedFrom;
+    const Int128 Divisor = Int128{C.FixedTo} - C.FixedFrom;
+    EXPECT_TRUE(F.Delta == Delta && F.Offset == Offset && F.Divisor == Divisor) << C.From;
+    EXPECT_TRUE(F.Product == Delta * Offset) << C.From;
+    EXPECT_TRUE(F.Quotient == Delta * Offset / Divisor) << C.From;
   }
 }
 

@@ -5,9 +5,6 @@
 
 int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-#ifdef CLIPDEMO_TEST_SCALE_FACTOR // a test of a denser screen
-  qputenv("QT_SCALE_FACTOR", CLIPDEMO_TEST_SCALE_FACTOR);
-#endif
   QApplication App(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -1,0 +1,17 @@
+// One segment's trace as text for a student and as one line of JSON for a script. Plain C++,
+// no toolkit: the command line and any other front end print the same words and figures.
+#pragma once
+
+#include "geometry/clipping.h"
+#include "trace/clip_trace.h"
+
+#include <string>
+
+// "0011: left, top", or "0000: inside".
+std::string CodeText(TRegionCode Code);
+
+// The trace over several lines, each ending in a newline.
+std::string TraceText(const TClipTrace &Trace);
+
+// One JSON object on one line, without the newline.
+std::string TraceJson(const TClipTrace &Trace);

@@ -38,7 +38,8 @@ private:
   bool Build(TForm &Form);
   void Shutdown();
 
-  std::unique_ptr<class QApplication> FApp;
+  // The toolkit's application object; each backend defines it.
+  std::unique_ptr<struct TNativeApplication> FApp;
   // The forms, kept apart from the owned components so that an end of the process from inside
   // the event loop (the toolkit's exit when the display goes away) can leave them alone.
   std::vector<std::unique_ptr<TForm>> FForms;
@@ -46,4 +47,5 @@ private:
   bool FFailed = false;
 };
 
-extern TApplication *Application;
+// Constant-initialised by each backend, which the check cannot see from the declaration.
+extern TApplication *Application; // NOLINT(bugprone-dynamic-static-initializers)

@@ -21,3 +21,12 @@ inline int PicturePixelAt(double Device, double Scale, double Origin) {
 inline double DevicePixelOf(double Logical, double Scale) {
   return std::round(std::clamp(Logical, -1e12, 1e12) * Scale);
 }
+
+// The picture pixel a position in fractions of a logical pixel lies on, for a system that
+// reports such positions (the browser's CSS pixels): the floor, so a press between device
+// pixels lands on the pixel it is in. Bounded to +-10^9 like every entered coordinate; not a
+// number is 0.
+inline int PressPixel(double Logical) {
+  if (std::isnan(Logical)) return 0;
+  return static_cast<int>(std::clamp(std::floor(Logical), -1e9, 1e9));
+}

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the optimised preset and runs every benchmark: clipping, press, line and Clear beside
-# their peers (Google Benchmark), then start-up time and memory beside a minimal Qt window.
+# their peers (Google Benchmark), then start-up time and memory beside a minimal Qt window, and
+# the page's press, load and size figures in headless Chromium beside its peers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/setup.sh
@@ -9,3 +10,7 @@ cmake --build --preset default -j "$(nproc)" --target clipdemo_bench clipdemo_fi
 echo "== $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)"
 ./build/default/bench/clipdemo_bench --benchmark_min_time=0.5 "$@"
 ./bench/startup.sh build/default 25
+
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$(nproc)"
+/usr/bin/python3 bench/web/web_bench.py build/web

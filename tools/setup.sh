@@ -10,11 +10,19 @@ packages=(
   xvfb openbox xdotool x11-apps x11-utils wmctrl imagemagick python3
   desktop-file-utils appstream dpkg-dev file time bc lintian librsvg2-bin
 )
+# The page: Emscripten (its optimiser needs acorn), the font it ships and the tool that cuts it
+# down, and Debian's Chromium driven over DevTools for the browser tests and benchmark.
+web=(cmake ninja-build emscripten node-acorn fonts-dejavu-core python3-fonttools)
+web_tests=(chromium python3-websocket)
+packages+=("${web[@]}" "${web_tests[@]}")
 if [ "${1:-}" = "--run-only" ]; then
   # Also what the .deb route needs: rsvg-convert renders the icon's fixed sizes, and cpack reads
   # the binary's libraries with file and dpkg-shlibdeps (build-essential brings dpkg-dev).
   packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-private-dev qt6-qpa-plugins
             fonts-dejavu-core librsvg2-bin file)
+fi
+if [ "${1:-}" = "--web" ]; then
+  packages=("${web[@]}" python3)
 fi
 
 missing=()

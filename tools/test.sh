@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds clipdemo three ways and runs every test: the optimised build's unit, widget,
-# end-to-end, soak and package tests and the style checks; the unit and widget tests again under
+# Builds clipdemo four ways and runs every test: the optimised build's unit, widget,
+# end-to-end, soak and package tests and the style checks; the page's tests in headless
+# Chromium, beside the optimised build's picture; the unit and widget tests again under
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer; and the fuzz targets for a
 # bounded time from the kept corpus.
 set -euo pipefail
@@ -14,6 +15,11 @@ echo "== optimised build and tests"
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
+
+echo "== the page, in a browser"
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs"
+ctest --preset web -j "$jobs"
 
 echo "== style"
 ./tools/check-style.sh build/default

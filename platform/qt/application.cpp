@@ -14,6 +14,10 @@
 #include <string_view>
 #include <unistd.h>
 
+struct TNativeApplication : QApplication {
+  using QApplication::QApplication;
+};
+
 namespace {
 
 TApplication TheApplication;
@@ -216,7 +220,7 @@ void TApplication::Initialize(int &Argc, char **Argv) {
     if (AnswerOwnOption(Argc, Argv)) std::exit(0);
     const bool Chosen = PreferX(Argc, Argv);
     ToolkitHandler = qInstallMessageHandler(HoldStartupMessage);
-    FApp = std::make_unique<QApplication>(Argc, Argv);
+    FApp = std::make_unique<TNativeApplication>(Argc, Argv);
     if (Chosen) qunsetenv("QT_QPA_PLATFORM");
     // A platform that starts with no screen (linuxfb without a framebuffer) would end the
     // process when the window is shown.

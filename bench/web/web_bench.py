@@ -1,0 +1,101 @@
+#!/usr/bin/python3
+"""The page's speed and size in headless Chromium, beside its peers in the same browser run.
+
+- Press to painted canvas over 1,000 presses: pointer events dispatched on the picture, each
+  followed by reading back the pressed pixel so the drawing has really reached the canvas; the
+  peer is the same drawing done with the canvas 2D API (bench/web/canvas2d_peer.html).
+- Load to first painted frame: from navigation to the first animation frame after the program
+  showed its form, beside a bare page that only puts a 569 x 401 image on a canvas.
+- Everything the page loads, uncompressed.
+Usage: web_bench.py BUILD_DIR (build/web, holding site/ and bench/)
+"""
+
+import os
+import statistics
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "tests", "browser"))
+import cdp  # noqa: E402
+
+PRESSES = 1000
+LOADS = 15
+
+# 1,000 presses through the picture's pointer listener, then the pressed pixel read back.
+PRESS_RUN = """(() => {
+  const canvas = document.getElementById('Image1');
+  const context = canvas.getContext('2d');
+  const box = canvas.getBoundingClientRect();
+  const points = [];
+  for (let i = 0; i < %d; ++i) points.push([(i * 37) %% 569, (i * 53) %% 401]);
+  const run = () => {
+    const t0 = performance.now();
+    let sum = 0;
+    for (const [x, y] of points) {
+      const at = { clientX: box.left + x + 0.5, clientY: box.top + y + 0.5, button: 1,
+                   buttons: 4, pointerId: 1, pointerType: 'mouse', bubbles: true };
+      canvas.dispatchEvent(new PointerEvent('pointerdown', at));
+      sum += context.getImageData(x, y, 1, 1).data[0];
+      canvas.dispatchEvent(new PointerEvent('pointerup', { ...at, buttons: 0 }));
+    }
+    return [performance.now() - t0, sum];
+  };
+  run();  // warm: the first presses compile and allocate
+  return run()[0];
+})()""" % PRESSES
+
+
+def median_of(browser, url, runs, expression):
+    values = []
+    for _ in range(runs):
+        browser.open(url)
+        values.append(browser.evaluate(expression))
+    return statistics.median(values)
+
+
+def main():
+    build = sys.argv[1] if len(sys.argv) > 1 else "build/web"
+    server = cdp.Server(build)
+    browser = cdp.Browser()
+    try:
+        page, peer, bare = (server.url + "site/index.html", server.url + "bench/canvas2d_peer.html",
+                            server.url + "bench/bare_page.html")
+        first_frame = ("new Promise(r => { const f = () => { const m = performance"
+                       ".getEntriesByName('%s')[0]; m ? r(m.startTime) : setTimeout(f, 5); }; f(); })")
+        # Alternating, so a slow moment of the machine falls on both alike.
+        press_page, press_peer = [], []
+        for _ in range(5):
+            browser.open(page)
+            press_page.append(browser.evaluate(PRESS_RUN))
+            browser.open(peer)
+            press_peer.append(browser.evaluate(PRESS_RUN))
+        load_page, load_bare = [], []
+        for _ in range(LOADS):
+            browser.open(page)
+            load_page.append(browser.evaluate(first_frame % "clipdemo-first-frame"))
+            browser.open(bare)
+            load_bare.append(browser.evaluate(first_frame % "bare-first-frame"))
+        browser.open(page)
+        loaded = browser.evaluate(
+            "performance.getEntriesByType('navigation').concat(performance.getEntriesByType("
+            "'resource')).map(e => [e.name.split('/').pop() || 'index.html', e.decodedBodySize])")
+        version = browser.call("Browser.getVersion")["product"]
+    finally:
+        browser.close()
+        server.close()
+
+    p, q = statistics.median(press_page), statistics.median(press_peer)
+    print("== the page in %s, headless, no GPU" % version)
+    print("press to painted canvas, %d presses: page %.1f ms (%.1f us a press), canvas 2D API "
+          "peer %.1f ms (%.1f us a press): %.2fx the peer"
+          % (PRESSES, p, 1000 * p / PRESSES, q, 1000 * q / PRESSES, p / q))
+    a, b = statistics.median(load_page), statistics.median(load_bare)
+    print("load to first painted frame, median of %d: page %.1f ms, bare page %.1f ms: %.2fx"
+          % (LOADS, a, b, a / b))
+    total = sum(size for _, size in loaded)
+    print("bytes loaded: %d (%.1f KB; budget 300 KB): %s" % (
+        total, total / 1024, ", ".join("%s %d" % tuple(item) for item in loaded)))
+
+
+if __name__ == "__main__":
+    main()

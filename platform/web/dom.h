@@ -1,0 +1,40 @@
+// The page's side of the browser backend, as the C++ side calls it: one function per request
+// to ClipDemoPage in page.js. Elements are named by the handles that Create returns.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+// Kinds: a form, a picture (canvas), a push button. Owner is the control the element's
+// events are reported for.
+enum TElementKind { ekForm = 0, ekPicture = 1, ekButton = 2 };
+int clipdemo_dom_create(int Kind, void *Owner);
+void clipdemo_dom_destroy(int Element);
+void clipdemo_dom_set_bounds(int Element, int Left, int Top, int Width, int Height);
+// Places Element in Parent (0: takes it out of the page) under the id Name.
+void clipdemo_dom_set_parent(int Element, int Parent, const char *Name);
+void clipdemo_dom_set_text(int Element, const char *Text);
+void clipdemo_dom_set_attribute(int Element, const char *Name, const char *Value);
+void clipdemo_dom_set_font(int Element, const char *Name, int Height, unsigned Style,
+                           uint32_t Color);
+void clipdemo_dom_set_background(int Element, uint32_t Pixel);
+void clipdemo_dom_set_title(const char *Title);
+void clipdemo_dom_set_focus_order(int Form, const int *Buttons, int Count);
+void clipdemo_dom_show(int Element, const char *Name);
+int clipdemo_dom_visible(int Element);
+void clipdemo_dom_hide(int Element);
+void clipdemo_dom_end(int Form);
+void clipdemo_dom_fail(const char *Message);
+void clipdemo_dom_running();
+// Puts the columns Left .. Left + BoxWidth - 1 of the first BoxHeight rows of a band of the
+// picture, Width x Rows pixels held as RGBA bytes at Rgba, on the element's canvas at row Top.
+void clipdemo_dom_paint(int Element, const uint32_t *Rgba, int Width, int Rows, int Top, int Left,
+                        int BoxWidth, int BoxHeight);
+int clipdemo_dom_text_width(const char *Text, const char *Font, int Height, unsigned Style);
+int clipdemo_dom_text_height(const char *Font, int Height, unsigned Style);
+// The text through the browser's canvas text into the bitmap of 0xFFRRGGBB words at Bits,
+// inside the box (BoxLeft, BoxTop, BoxRight, BoxBottom) only.
+void clipdemo_dom_text_out(uint32_t *Bits, int Stride, int X, int Y, const char *Text,
+                           const char *Font, int Height, unsigned Style, uint32_t Color,
+                           uint32_t Back, int BoxLeft, int BoxTop, int BoxRight, int BoxBottom);
+}

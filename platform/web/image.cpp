@@ -1,0 +1,95 @@
+#include "platform/image.h"
+#include "platform/press_position.h"
+#include "platform/web/web_native.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+// Pictures with changes not yet on their canvas.
+std::set<TImage *> &Pending() {
+  static std::set<TImage *> Images;
+  return Images;
+}
+
+// Fresh memory is slow to touch the first time, so the pixels go to the canvas through one
+// small buffer, a band of whole rows at a time, rather than through a second picture-sized
+// copy. Rows are kept whole so the page can keep one view of the band for every paint.
+constexpr int BandPixels = 1 << 16;
+
+std::vector<uint32_t> &Band() {
+  static std::vector<uint32_t> Pixels;
+  return Pixels;
+}
+
+// 0xFFRRGGBB words are the bytes B, G, R, A in memory; the canvas wants R, G, B, A.
+void ToCanvasOrder(const uint32_t *From, uint32_t *To, int Count) {
+  for (int I = 0; I < Count; ++I) {
+    const uint32_t P = From[I];
+    To[I] = (P & 0xFF00FF00u) | (P >> 16 & 0xFFu) | (P & 0xFFu) << 16;
+  }
+}
+
+// The changed box of the bitmap, put on the canvas.
+void Paint(TImage &Image) {
+  TNativeControl &Native = Image.Native();
+  const TBitmap *Bitmap = Image.Picture();
+  const TRect Box = Native.Dirty;
+  Native.Dirty = {0, 0, 0, 0};
+  if (!Bitmap || IsEmpty(Box)) return;
+  const int Width = Bitmap->Width();
+  const int Rows = std::max(1, BandPixels / Width);
+  std::vector<uint32_t> &Pixels = Band();
+  if (Pixels.size() < static_cast<size_t>(Rows) * Width)
+    Pixels.resize(static_cast<size_t>(Rows) * Width);
+  for (int Top = Box.Top; Top < Box.Bottom; Top += Rows) {
+    const int Bottom = std::min(Box.Bottom, Top + Rows);
+    for (int Y = Top; Y < Bottom; ++Y)
+      ToCanvasOrder(Bitmap->Bits() + static_cast<size_t>(Y) * Width + Box.Left,
+                    Pixels.data() + static_cast<size_t>(Y - Top) * Width + Box.Left,
+                    Box.Right - Box.Left);
+    clipdemo_dom_paint(Native.Element, Pixels.data(), Width, Rows, Top, Box.Left,
+                       Box.Right - Box.Left, Bottom - Top);
+  }
+}
+
+} // namespace
+
+void FlushPictures() {
+  for (TImage *Image : Pending()) Paint(*Image);
+  Pending().clear();
+}
+
+TImage::TImage(TComponent *Owner) : TControl(Owner, NativeOf(ekPicture, this)) {}
+
+TImage::~TImage() {
+  Pending().erase(this);
+}
+
+TCanvas *TImage::Canvas() {
+  if (!FCanvas) {
+    FBitmap = std::make_unique<TBitmap>(Width(), Height());
+    FCanvas = std::make_unique<TCanvas>(*FBitmap);
+    FCanvas->OnChange = [this](const TRect &Box) {
+      Native().Dirty = Union(Native().Dirty, Box);
+      Pending().insert(this);
+    };
+    Native().Dirty = FCanvas->ClipRect();
+    Pending().insert(this);
+  }
+  return FCanvas.get();
+}
+
+// A press of the left, right or middle button, a touch or a pen, at (X, Y) in CSS pixels of
+// the picture, as the page reports it.
+extern "C" EMSCRIPTEN_KEEPALIVE void clipdemo_web_press(void *Image, int Button, unsigned Shift,
+                                                        double X, double Y) {
+  auto *Picture = static_cast<TImage *>(Image);
+  if (Picture->OnMouseDown)
+    Picture->OnMouseDown(Picture, static_cast<TMouseButton>(Button), Shift, PressPixel(X),
+                         PressPixel(Y));
+  FlushPictures();
+}

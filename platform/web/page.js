@@ -1,0 +1,335 @@
+// The page side of the browser backend, bundled before the program's own code: the elements
+// behind the controls, the input they report, the font, and the pixels and text the C++ side
+// asks to put on a canvas. The program calls in through the EM_JS functions of dom.cpp; the
+// page calls the program through the exported clipdemo_web_* functions.
+var ClipDemoPage = (function () {
+  "use strict";
+  const elements = [null]; // handle -> element; 0 is no element
+  const images = new Map(); // handle -> {context, data} of a picture's canvas
+  const focusOrders = new Map(); // form handle -> its buttons' handles, in focus order
+  const owners = [0]; // handle -> the program's control, for the calls back into it
+  let ended = false;
+  let holding = 0; // pictures that hold the pointer after a left press
+  let scratch = null; // the canvas that text is drawn on before it goes into a bitmap
+
+  // The form goes into the page's #clipdemo element, or at the end of the body.
+  function host() {
+    return document.getElementById("clipdemo") || document.body;
+  }
+
+  function pixelCss(pixel) {
+    return "#" + (pixel & 0xffffff).toString(16).padStart(6, "0");
+  }
+
+  function fontCss(name, height, style) {
+    const css = (px) =>
+      (style & 2 ? "italic " : "") + (style & 1 ? "bold " : "") + px + 'px "' + name + '"';
+    let px = Math.max(1, Math.abs(height));
+    if (height > 0) {
+      // A cell height: the em that gives that ascent plus descent.
+      const cell = metrics(css(px)).height;
+      if (cell > 0) px = Math.max(1, Math.floor((height * height) / cell));
+    }
+    return css(px);
+  }
+
+  function scratchContext() {
+    if (!scratch) scratch = document.createElement("canvas");
+    return scratch.getContext("2d", { willReadFrequently: true });
+  }
+
+  // The font's line: ascent and descent rounded as the desktop's font engine does.
+  function metrics(font) {
+    const context = scratchContext();
+    context.font = font;
+    const m = context.measureText("x");
+    const ascent = Math.round(m.fontBoundingBoxAscent);
+    return { ascent: ascent, height: ascent + Math.round(m.fontBoundingBoxDescent) };
+  }
+
+  // Which bit of PointerEvent.buttons belongs to PointerEvent.button.
+  const BUTTON_BITS = [1, 4, 2];
+  // PointerEvent.button to the program's mouse button: left, right, middle.
+  const BUTTON_CODES = { 0: 0, 2: 1, 1: 2 };
+
+  function shiftOf(event) {
+    return (
+      (event.shiftKey ? 1 : 0) |
+      (event.altKey ? 2 : 0) |
+      (event.ctrlKey ? 4 : 0) |
+      (event.buttons & 1 ? 8 : 0) |
+      (event.buttons & 2 ? 16 : 0) |
+      (event.buttons & 4 ? 32 : 0) |
+      (event.pointerType === "mouse" && event.detail >= 2 ? 64 : 0)
+    );
+  }
+
+  function press(handle, canvas, event) {
+    if (ended) return;
+    const box = canvas.getBoundingClientRect();
+    // CSS pixels of the picture, in fractions: at any devicePixelRatio the pixel under the
+    // pointer.
+    const x = ((event.clientX - box.left) * canvas.width) / (box.width || 1);
+    const y = ((event.clientY - box.top) * canvas.height) / (box.height || 1);
+    _clipdemo_web_press(owners[handle], BUTTON_CODES[event.button], shiftOf(event), x, y);
+  }
+
+  function wireImage(handle, canvas) {
+    canvas.addEventListener("pointerdown", (event) => {
+      if (!(event.button in BUTTON_CODES)) return; // other buttons enter nothing
+      // A left press keeps the pointer: presses of other buttons while it is held arrive
+      // here wherever they are, as chorded moves.
+      if (event.button === 0 && !canvas.hasPointerCapture(event.pointerId)) {
+        try {
+          canvas.setPointerCapture(event.pointerId);
+          ++holding;
+        } catch (error) {
+          // A pointer the browser no longer counts as active: the press still counts.
+        }
+      }
+      press(handle, canvas, event);
+    });
+    canvas.addEventListener("lostpointercapture", () => --holding);
+    canvas.addEventListener("pointermove", (event) => {
+      // A button pressed while another is held: a press like any other.
+      if (!(event.button in BUTTON_CODES)) return;
+      if (!(event.buttons & BUTTON_BITS[event.button])) return; // released, not pressed
+      press(handle, canvas, event);
+    });
+    // Presses on the picture never move the keyboard focus, open a menu or start a gesture.
+    canvas.addEventListener("mousedown", (event) => event.preventDefault());
+    canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+    canvas.addEventListener("touchstart", (event) => event.preventDefault(), { passive: false });
+  }
+
+  // While a left press holds the pointer, a right press outside the picture enters a point
+  // and opens no menu either.
+  document.addEventListener("contextmenu", (event) => {
+    if (holding > 0) event.preventDefault();
+  });
+
+  function wireForm(handle, form) {
+    form.addEventListener("keydown", (event) => {
+      const order = (focusOrders.get(handle) || []).map((h) => elements[h]);
+      const at = order.indexOf(document.activeElement);
+      if (at < 0 || order.length === 0) return;
+      let step = 0;
+      if (event.key === "Tab") step = event.shiftKey ? -1 : 1;
+      else if (event.key === "ArrowDown" || event.key === "ArrowRight") step = 1;
+      else if (event.key === "ArrowUp" || event.key === "ArrowLeft") step = -1;
+      if (step === 0) return;
+      // Focus stays among the form's buttons, as in a dialog window.
+      event.preventDefault();
+      order[(at + step + order.length) % order.length].focus();
+    });
+  }
+
+  return {
+    // Kinds: 0 a form, 1 a picture, 2 a push button.
+    create(kind, owner) {
+      let element;
+      if (kind === 0) {
+        element = document.createElement("div");
+        element.className = "clipdemo-form";
+        element.setAttribute("role", "dialog");
+      } else if (kind === 1) {
+        element = document.createElement("canvas");
+        element.setAttribute("role", "img");
+        element.width = element.height = 0;
+      } else {
+        element = document.createElement("button");
+        element.type = "button";
+      }
+      element.style.position = kind === 0 ? "relative" : "absolute";
+      const handle = elements.push(element) - 1;
+      owners[handle] = owner;
+      if (kind === 0) wireForm(handle, element);
+      if (kind === 1) {
+        wireImage(handle, element);
+        images.set(handle, { canvas: element, context: null, data: null });
+      }
+      if (kind === 2) element.addEventListener("click", () => ended || _clipdemo_web_click(owners[handle]));
+      return handle;
+    },
+    destroy(handle) {
+      const element = elements[handle];
+      if (element) element.remove();
+      elements[handle] = null;
+      owners[handle] = 0;
+      images.delete(handle);
+      focusOrders.delete(handle);
+    },
+    setBounds(handle, left, top, width, height) {
+      const element = elements[handle];
+      if (element.style.position === "absolute") {
+        element.style.left = left + "px";
+        element.style.top = top + "px";
+      }
+      element.style.width = width + "px";
+      element.style.height = height + "px";
+      if (element instanceof HTMLCanvasElement) {
+        // One canvas pixel per bitmap pixel; the page scales it without smoothing.
+        element.width = width;
+        element.height = height;
+        images.get(handle).context = null;
+      }
+    },
+    setParent(handle, parent, name) {
+      const element = elements[handle];
+      if (name) element.id = name;
+      if (parent) elements[parent].appendChild(element);
+      else element.remove();
+    },
+    setText(handle, text) {
+      elements[handle].textContent = text;
+    },
+    text(handle) {
+      return elements[handle].textContent;
+    },
+    setAttribute(handle, name, value) {
+      elements[handle].setAttribute(name, value);
+    },
+    setStyle(handle, name, value) {
+      elements[handle].style.setProperty(name, value);
+    },
+    setFont(handle, name, height, style) {
+      elements[handle].style.font = fontCss(name, height, style);
+    },
+    setBackground(handle, pixel) {
+      elements[handle].style.background = pixelCss(pixel);
+    },
+    setTitle(text) {
+      document.title = text;
+    },
+    setFocusOrder(form, buttons, count) {
+      focusOrders.set(form, Array.from(HEAP32.subarray(buttons >> 2, (buttons >> 2) + count)));
+    },
+    show(handle, name) {
+      const element = elements[handle];
+      element.id = name;
+      element.hidden = false;
+      if (!element.isConnected) host().appendChild(element);
+      const order = focusOrders.get(handle) || [];
+      if (order.length) elements[order[0]].focus();
+    },
+    visible(handle) {
+      const element = elements[handle];
+      return element.isConnected && !element.hidden;
+    },
+    hide(handle) {
+      elements[handle].hidden = true;
+    },
+    // The main form closed: a page cannot close itself, so the form gives way to a notice,
+    // and nothing responds from then on.
+    end(handle) {
+      ended = true;
+      const form = elements[handle];
+      const notice = document.createElement("p");
+      notice.id = "ended";
+      notice.setAttribute("role", "status");
+      notice.textContent =
+        "The demonstration has ended. Reload the page to start it again.";
+      if (form && form.isConnected) form.replaceWith(notice);
+      else host().appendChild(notice);
+      document.documentElement.dataset.clipdemo = "ended";
+    },
+    // The passes of the last segment, in the words of the desktop's trace, for the page's
+    // panel (a polite live region, so a screen reader hears each result). Nothing calls it
+    // yet: the program shows it once it links the trace's formatting.
+    passes(text) {
+      const panel = document.getElementById("passes");
+      if (!panel) return;
+      panel.textContent = text;
+      panel.hidden = false;
+    },
+    fail(message) {
+      const notice = document.createElement("pre");
+      notice.id = "failed";
+      notice.setAttribute("role", "alert");
+      notice.textContent = message;
+      host().appendChild(notice);
+      document.documentElement.dataset.clipdemo = "failed";
+    },
+    running() {
+      document.documentElement.dataset.clipdemo = "running";
+      // The first frame that shows the form, for the start-up figure.
+      requestAnimationFrame(() => performance.mark("clipdemo-first-frame"));
+    },
+    // Columns left .. left + boxWidth - 1 of the first boxHeight rows of a band of the
+    // picture, width x rows pixels held in the program's memory as RGBA bytes at rgba, put on
+    // the picture's canvas at row top.
+    paint(handle, rgba, width, rows, top, left, boxWidth, boxHeight) {
+      const image = images.get(handle);
+      // Kept in memory: its pixels only ever come whole from the program, which a canvas in
+      // memory takes with a copy.
+      if (!image.context)
+        image.context = image.canvas.getContext("2d", { alpha: false, willReadFrequently: true });
+      // One view of the band, made anew only when the program's memory has grown.
+      const band = image.band;
+      if (!band || band.data.buffer !== HEAPU8.buffer || image.address !== rgba ||
+          band.width !== width || band.height !== rows) {
+        image.band = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * rows * 4),
+                                   width, rows);
+        image.address = rgba;
+      }
+      image.context.putImageData(image.band, 0, top, left, 0, boxWidth, boxHeight);
+    },
+    textWidth(text, name, height, style) {
+      const context = scratchContext();
+      context.font = fontCss(name, height, style);
+      return Math.round(context.measureText(text).width);
+    },
+    textHeight(name, height, style) {
+      return metrics(fontCss(name, height, style)).height;
+    },
+    // The text with its cell's top-left corner at (x, y) on the colour back, into the bitmap
+    // of 0xFFRRGGBB words at bits, only within the box (boxLeft, boxTop, boxRight, boxBottom),
+    // which lies inside both the cell and the bitmap.
+    textOut(bits, stride, x, y, text, name, height, style, color, back,
+            boxLeft, boxTop, boxRight, boxBottom) {
+      const width = boxRight - boxLeft, rows = boxBottom - boxTop;
+      if (width <= 0 || rows <= 0) return;
+      const font = fontCss(name, height, style);
+      const ascent = metrics(font).ascent;
+      const context = scratchContext();
+      if (scratch.width < width || scratch.height < rows) {
+        scratch.width = Math.max(scratch.width, width);
+        scratch.height = Math.max(scratch.height, rows);
+      }
+      context.setTransform(1, 0, 0, 1, 0, 0);
+      context.fillStyle = pixelCss(back);
+      context.fillRect(0, 0, width, rows);
+      context.font = font;
+      context.textBaseline = "alphabetic";
+      context.fillStyle = pixelCss(color);
+      context.fillText(text, x - boxLeft, y - boxTop + ascent);
+      const rgba = context.getImageData(0, 0, width, rows).data;
+      const words = HEAPU32;
+      for (let row = 0; row < rows; ++row) {
+        let at = (bits >> 2) + (boxTop + row) * stride + boxLeft;
+        for (let column = 0, i = row * width * 4; column < width; ++column, i += 4)
+          words[at++] = (0xff000000 | (rgba[i] << 16) | (rgba[i + 1] << 8) | rgba[i + 2]) >>> 0;
+      }
+    },
+  };
+})();
+
+// The font the program draws its text in comes with the page, fetched as soon as this script
+// runs, beside the wasm; the program starts once it is there, so the first picture already has
+// its label.
+var ClipDemoFont =
+  typeof FontFace === "undefined"
+    ? null
+    : new FontFace(
+        "DejaVu Sans",
+        "url(" + new URL("dejavu-sans.woff", document.currentScript.src).href + ")"
+      )
+        .load()
+        .then((loaded) => document.fonts.add(loaded))
+        .catch((error) => console.error("clipdemo: the page's font did not load: " + error));
+Module["preRun"] = Module["preRun"] || [];
+Module["preRun"].push(function () {
+  if (!ClipDemoFont) return;
+  addRunDependency("font");
+  ClipDemoFont.finally(() => removeRunDependency("font"));
+});

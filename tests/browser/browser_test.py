@@ -1,0 +1,433 @@
+#!/usr/bin/python3
+"""The page in headless Chromium: the form, its picture, presses, keys, ending, density, soak.
+
+Each group of checks is a test case run in its own browser: browser_test.py GROUP. The site is
+taken from $CLIPDEMO_SITE and served on a free port of 127.0.0.1; pictures are compared with
+the desktop program's, from $CLIPDEMO_DESKTOP_PICTURE (built by the desktop build). When a check
+fails, a screenshot of the page at that moment is kept in $CLIPDEMO_BROWSER_ARTIFACTS and named
+in the failure.
+"""
+
+import base64
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cdp  # noqa: E402
+
+SITE = os.environ.get("CLIPDEMO_SITE", "")
+DESKTOP_PICTURE = os.environ.get("CLIPDEMO_DESKTOP_PICTURE", "")
+ARTIFACTS = os.environ.get("CLIPDEMO_BROWSER_ARTIFACTS",
+                           os.path.join(os.getcwd(), "browser-artifacts"))
+SOURCE_DIR = os.environ.get("CLIPDEMO_SOURCE_DIR", "")
+
+WIDTH, HEIGHT = 569, 401
+WHITE, BLACK, CREAM = (255, 255, 255), (0, 0, 0), (255, 251, 240)
+SHADOW, FACE = (0x9F, 0x9F, 0x9F), (0xEF, 0xEF, 0xEF)  # the desktop palette's Dark and Button
+LABEL = (60, 60)  # the label cell's top-left corner
+
+
+def desktop_picture(presses):
+    """The desktop program's picture after presses ((x, y) or "clear"): (pixels, label cell)."""
+    if not os.access(DESKTOP_PICTURE, os.X_OK):
+        raise AssertionError(
+            "no desktop_picture at %r: build the default preset first" % DESKTOP_PICTURE)
+    with tempfile.NamedTemporaryFile(suffix=".rgba") as out:
+        args = [p if p == "clear" else "%d,%d" % p for p in presses]
+        line = subprocess.run([DESKTOP_PICTURE, out.name] + args, check=True, timeout=120,
+                              capture_output=True, text=True).stdout.split()
+        width, height, cell_width, cell_height = map(int, line)
+        assert (width, height) == (WIDTH, HEIGHT)
+        return pixels_of(out.read()), (cell_width, cell_height)
+
+
+def pixels_of(rgba):
+    return [tuple(rgba[i:i + 3]) for i in range(0, len(rgba), 4)]
+
+
+def start_picture_expected():
+    """The start-up picture drawn from its description, the label cell left as None."""
+    rows = []
+    for y in range(HEIGHT):
+        row = []
+        for x in range(WIDTH):
+            if x in (0, WIDTH - 1) or y in (0, HEIGHT - 1):
+                row.append(SHADOW)
+            elif 50 <= x <= 518 and 50 <= y <= 350:
+                row.append(BLACK if x in (50, 518) or y in (50, 350) else CREAM)
+            else:
+                row.append(WHITE)
+        rows.extend(row)
+    return rows
+
+
+class PageTest(unittest.TestCase):
+    ratio = 1
+
+    def setUp(self):
+        self.assertTrue(os.path.isfile(os.path.join(SITE, "index.html")),
+                        "no site at %r: build the web preset first" % SITE)
+        self.server = cdp.Server(SITE)
+        self.addCleanup(self.server.close)
+        self.browser = cdp.Browser()
+        self.addCleanup(self.browser.close)
+        if self.ratio != 1:
+            self.browser.set_scale(self.ratio)
+        self.browser.open(self.server.url)
+        # What the page did with each context menu event, seen after the page's own handlers.
+        self.browser.evaluate("window.menus = []; window.addEventListener('contextmenu', "
+                              "e => menus.push(e.defaultPrevented))")
+        self.origin = self.box("Image1")[:2]
+
+    def tearDown(self):
+        result = self._outcome.result
+        failed = any(test is self for test, _ in result.failures + result.errors)
+        if failed and self.browser.process is not None:
+            os.makedirs(ARTIFACTS, exist_ok=True)
+            path = os.path.join(ARTIFACTS, self.id().split(".")[-1] + ".png")
+            try:
+                with open(path, "wb") as f:
+                    f.write(self.browser.screenshot())
+                print("screenshot of the failure: " + path, file=sys.stderr)
+            except Exception as e:  # the page may be gone; the failure itself says why
+                print("no screenshot: %s" % e, file=sys.stderr)
+
+    def box(self, element_id):
+        """(left, top, width, height) of an element in CSS pixels of the viewport."""
+        return self.browser.evaluate(
+            "(() => { const r = document.getElementById(%r).getBoundingClientRect(); "
+            "return [r.left, r.top, r.width, r.height]; })()" % element_id)
+
+    def press(self, x, y, button="left", **kw):
+        """A press and release at (x, y) in CSS pixels of the picture (fractions allowed)."""
+        self.browser.click(self.origin[0] + x, self.origin[1] + y, button, **kw)
+
+    def picture(self):
+        """The canvas's pixels, as the page has them."""
+        data = self.browser.evaluate(
+            "(() => { const c = document.getElementById('Image1'); const d = c.getContext('2d')"
+            ".getImageData(0, 0, c.width, c.height).data; let s = ''; "
+            "for (let i = 0; i < d.length; i += 8192) "
+            "s += String.fromCharCode.apply(null, d.subarray(i, i + 8192)); return btoa(s); })()")
+        return pixels_of(base64.b64decode(data))
+
+    def label_cell(self, desktop_cell):
+        """The label's cell on either platform: the one place where the glyphs may differ."""
+        web = self.browser.evaluate(
+            "(() => { const c = document.createElement('canvas').getContext('2d'); "
+            "c.font = '11px \"DejaVu Sans\"'; const m = c.measureText('Видимая область'); "
+            "return [Math.round(m.width), Math.round(m.fontBoundingBoxAscent) + "
+            "Math.round(m.fontBoundingBoxDescent)]; })()")
+        return (LABEL[0], LABEL[1], LABEL[0] + max(web[0], desktop_cell[0]),
+                LABEL[1] + max(web[1], desktop_cell[1]))
+
+    def assertSamePicture(self, page, desktop, cell, what):
+        left, top, right, bottom = cell
+        differ = [(i % WIDTH, i // WIDTH) for i in range(len(page)) if page[i] != desktop[i]
+                  and not (left <= i % WIDTH < right and top <= i // WIDTH < bottom)]
+        self.assertEqual(len(page), len(desktop))
+        if differ:
+            x, y = differ[0]
+            self.fail("%s: %d pixels differ from the desktop's outside the label, first at "
+                      "(%d, %d): page %s, desktop %s" % (what, len(differ), x, y,
+                                                         page[y * WIDTH + x], desktop[y * WIDTH + x]))
+
+    def assertLikeDesktop(self, presses, what):
+        desktop, cell = desktop_picture(presses)
+        self.assertSamePicture(self.picture(), desktop, self.label_cell(cell), what)
+
+
+class Startup(PageTest):
+    def test_form_layout_and_roles(self):
+        b = self.browser
+        self.assertEqual(b.evaluate("document.title"), "Form1")
+        form = self.box("Form1")
+        self.assertEqual(form[2:], [668, 420])
+        self.assertEqual(b.evaluate("getComputedStyle(document.getElementById('Form1'))"
+                                    ".backgroundColor"), "rgb(239, 239, 239)")
+        for element_id, box in (("Image1", [8, 8, 569, 401]), ("Button1", [584, 8, 75, 25]),
+                                ("Button2", [584, 48, 75, 25])):
+            got = self.box(element_id)
+            self.assertEqual([got[0] - form[0], got[1] - form[1]] + got[2:], box, element_id)
+        self.assertEqual(b.evaluate("document.getElementById('Image1').tagName"), "CANVAS")
+        self.assertEqual(b.evaluate("[Button1.tagName, Button1.textContent, "
+                                    "Button2.textContent].join()"), "BUTTON,Ok,Clear")
+        # The canvas holds exactly the bitmap's pixels at ratio 1.
+        self.assertEqual(b.evaluate("[Image1.width, Image1.height].join()"), "569,401")
+        self.assertEqual(b.evaluate("Image1.getAttribute('role')"), "img")
+        self.assertEqual(b.evaluate("Image1.getAttribute('aria-label')"), "Visible area picture")
+        self.assertIn("dotted red", b.evaluate("Image1.getAttribute('aria-description')"))
+        self.assertEqual(b.evaluate("document.getElementById('passes').getAttribute('aria-live')"),
+                         "polite")
+        self.assertEqual(b.evaluate("document.activeElement.id"), "Button1", "Ok has the focus")
+
+    def test_start_picture_pixel_by_pixel(self):
+        page = self.picture()
+        expected = start_picture_expected()
+        left, top, right, bottom = self.label_cell((101, 13))
+        for i, (got, want) in enumerate(zip(page, expected)):
+            x, y = i % WIDTH, i // WIDTH
+            if left <= x < right and top <= y < bottom:
+                continue
+            self.assertEqual(got, want, "pixel (%d, %d)" % (x, y))
+        # The label: dark ink on the cream cell.
+        cell = [page[y * WIDTH + x] for y in range(top, bottom) for x in range(left, right)]
+        self.assertGreater(sum(1 for p in cell if max(p) < 96), 40, "the label's ink")
+
+    def test_everything_loaded_fits_the_budget(self):
+        total = self.browser.evaluate(
+            "performance.getEntriesByType('navigation').concat(performance.getEntriesByType("
+            "'resource')).reduce((n, e) => n + e.decodedBodySize, 0)")
+        self.assertGreater(total, 0)
+        self.assertLessEqual(total, 300 * 1024, "bytes the page loads")
+
+
+class Presses(PageTest):
+    def test_each_button_touch_and_pen_enter_the_floor_of_their_offset(self):
+        b = self.browser
+        self.press(100.9, 100.2)  # left: (100, 100)
+        self.press(300.5, 200.99, "right")
+        self.press(450.01, 80.5, "middle")
+        self.press(200.7, 330.3, modifiers=8)  # Shift held: a press like any other
+        b.touch(self.origin[0] + 520.6, self.origin[1] + 390.4)
+        self.press(60.2, 250.8, pointer="pen")
+        self.assertLikeDesktop([(100, 100), (300, 200), (450, 80), (200, 330), (520, 390),
+                                (60, 250)], "after presses of every kind")
+        self.assertEqual(b.evaluate("menus.length > 0 && menus.every(x => x)"), True,
+                         "the right press opened no context menu")
+        self.assertEqual(b.evaluate("getComputedStyle(Image1).touchAction"), "none")
+        self.assertEqual(b.evaluate("document.activeElement.id"), "Button1",
+                         "presses on the picture leave the focus where it was")
+
+    def test_pen_of_an_invisible_segment_draws_the_next_marker(self):
+        # (0, 0) to (10, 10) lies outside: the next marker is drawn red and dotted; then a
+        # segment that misses a corner by under a pixel leaves a blue pen with nothing blue.
+        presses = [(10, 10), (30, 380), (27, 349), (154, 362), (300, 380)]
+        for x, y in presses:
+            self.press(x + 0.5, y + 0.5)
+        self.assertLikeDesktop(presses, "markers drawn with the pen the last press left")
+
+    def test_clear_restores_the_start_picture_and_keeps_the_last_point(self):
+        start = self.picture()
+        self.press(200, 200)
+        self.press(540, 30)
+        self.assertNotEqual(self.picture(), start)
+        self.browser.click(*[c + 10 for c in self.box("Button2")[:2]])
+        self.assertEqual(self.picture(), start, "Clear repaints the start picture")
+        self.press(100, 300)  # joined to (540, 30), not to (0, 0)
+        self.assertLikeDesktop([(200, 200), (540, 30), "clear", (100, 300)], "after Clear")
+
+    def test_double_click_enters_two_points(self):
+        self.press(150, 120)
+        self.press(150, 120, clicks=2)
+        self.assertLikeDesktop([(150, 120), (150, 120)], "a double click")
+        desktop_once, _ = desktop_picture([(150, 120)])
+        self.assertNotEqual(self.picture(), desktop_once,
+                            "the second press redraws the marker in the blue pen")
+
+
+class Capture(PageTest):
+    def test_left_press_captures_the_pointer_for_chorded_presses_outside(self):
+        b = self.browser
+        ox, oy = self.origin
+        # Without a held left button a right press outside the picture enters nothing.
+        b.click(ox + 700, oy + 300, "right")
+        start = self.picture()
+        b.evaluate("menus = []")  # a menu outside the picture is the page's, and fine
+        b.mouse("mousePressed", ox + 200.5, oy + 150.5, "left", 1)
+        b.mouse("mouseMoved", ox + 700.5, oy + 450.5, "left", 1)  # a drag names its button
+        b.mouse("mousePressed", ox + 700.5, oy + 450.5, "right", 3)  # right and left held
+        b.mouse("mouseReleased", ox + 700.5, oy + 450.5, "right", 1)
+        b.mouse("mouseMoved", ox - 15.5, oy - 100.5, "left", 1)
+        b.mouse("mousePressed", ox - 15.5, oy - 100.5, "middle", 5)
+        b.mouse("mouseReleased", ox - 15.5, oy - 100.5, "middle", 1)
+        b.mouse("mouseReleased", ox - 15.5, oy - 100.5, "left", 0)
+        self.assertNotEqual(self.picture(), start)
+        self.assertLikeDesktop([(200, 150), (700, 450), (-16, -101)],
+                               "presses outside the picture while the left button is held")
+        self.assertEqual(b.evaluate("menus.every(x => x)"), True, "no context menu opened")
+        # Released: presses outside reach nothing any more.
+        after = self.picture()
+        b.click(ox + 700, oy + 300, "right")
+        self.assertEqual(self.picture(), after)
+
+
+class Keys(PageTest):
+    def tab(self, back=False):
+        self.browser.key("Tab", "Tab", 9, modifiers=8 if back else 0)
+
+    def focused(self):
+        return self.browser.evaluate("document.activeElement.id")
+
+    def test_tab_enter_space_and_escape(self):
+        b = self.browser
+        start = self.picture()
+        self.assertEqual(self.focused(), "Button1")
+        self.tab()
+        self.assertEqual(self.focused(), "Button2")
+        self.tab()
+        self.assertEqual(self.focused(), "Button1", "Tab stays among the form's buttons")
+        self.tab(back=True)
+        self.assertEqual(self.focused(), "Button2")
+        self.press(300, 200)
+        b.key(" ", "Space", 32, " ")
+        self.assertEqual(self.picture(), start, "Space pressed Clear")
+        self.press(320, 220)
+        b.key("Enter", "Enter", 13, "\r")
+        self.assertEqual(self.picture(), start, "Enter pressed Clear")
+        self.press(340, 240)
+        drawn = self.picture()
+        b.key("Escape", "Escape", 27)
+        self.assertEqual(self.picture(), drawn, "Escape does nothing")
+        self.assertEqual(self.focused(), "Button2")
+        self.assertEqual(b.evaluate("document.documentElement.dataset.clipdemo"), "running")
+        self.tab()
+        b.key("Enter", "Enter", 13, "\r")
+        cdp.wait_for(lambda: b.evaluate("document.documentElement.dataset.clipdemo") == "ended",
+                     60, "Enter on Ok to end the demonstration")
+
+
+class Ending(PageTest):
+    def test_ok_ends_the_demonstration(self):
+        b = self.browser
+        self.press(100, 100)
+        b.click(*[c + 10 for c in self.box("Button1")[:2]])
+        cdp.wait_for(lambda: b.evaluate("document.documentElement.dataset.clipdemo") == "ended",
+                     60, "Ok to end the demonstration")
+        self.assertEqual(b.evaluate("[!!document.getElementById('Form1'), "
+                                    "!!document.getElementById('Image1')].join()"), "false,false")
+        notice = b.evaluate("document.getElementById('ended').textContent")
+        self.assertIn("ended", notice)
+        self.assertIn("Reload", notice)
+        # Nothing responds: clicks where the form was change nothing and raise no error.
+        errors = len([e for e in b.events if e["method"] == "Runtime.exceptionThrown"])
+        b.click(*self.origin)
+        b.key("Enter", "Enter", 13, "\r")
+        self.assertEqual(b.evaluate("document.documentElement.dataset.clipdemo"), "ended")
+        self.assertEqual(len([e for e in b.events if e["method"] == "Runtime.exceptionThrown"]),
+                         errors)
+
+
+class Density(PageTest):
+    """Crisp at ratios 2 and 1.5: every device pixel shows one of the bitmap pixels it covers."""
+
+    def check_ratio(self, ratio):
+        b = self.browser
+        b.set_scale(ratio)
+        b.open(self.server.url)
+        self.origin = self.box("Image1")[:2]
+        presses = [(100.6, 70.3), (20.25, 130.8), (150.9, 20.5)]
+        for x, y in presses:
+            self.press(x, y)
+        bitmap = self.picture()
+        self.assertLikeDesktop([(int(x), int(y)) for x, y in presses],
+                               "presses land on the pixel under the pointer at ratio %s" % ratio)
+        ox, oy = self.origin
+        region = (0, 0, 180, 150)  # picture pixels: the frame's corner, markers and lines
+        shot = base64.b64decode(b.send(
+            "Page.captureScreenshot", format="png",
+            clip={"x": ox + region[0], "y": oy + region[1], "width": region[2],
+                  "height": region[3], "scale": 1})["data"])
+        width, height, rows = cdp.decode_png(shot)
+        self.assertEqual((width, height), (round(region[2] * ratio), round(region[3] * ratio)))
+        for v in range(height):
+            ys = {min(HEIGHT - 1, int(v / ratio)), min(HEIGHT - 1, int((v + 1) / ratio - 1e-6))}
+            for u in range(width):
+                xs = {int(u / ratio), int((u + 1) / ratio - 1e-6)}
+                choices = {bitmap[y * WIDTH + x] for x in xs for y in ys}
+                if rows[v][u] not in choices:
+                    self.fail("ratio %s: device pixel (%d, %d) is %s, not one of the bitmap's %s"
+                              % (ratio, u, v, rows[v][u], choices))
+
+    def test_ratio_2(self):
+        self.check_ratio(2)
+
+    def test_ratio_1_5(self):
+        self.check_ratio(1.5)
+
+
+class Soak(PageTest):
+    def test_ten_thousand_presses_do_not_grow_the_heap(self):
+        b = self.browser
+        heap = "[wasmMemory.buffer.byteLength, _clipdemo_web_heap_in_use()]"
+
+        def presses(first, count):
+            for i in range(first, first + count):
+                self.press((i * 37) % WIDTH + 0.5, (i * 53) % HEIGHT + 0.5,
+                           ("left", "right", "middle")[i % 3])
+
+        presses(0, 200)
+        before = b.evaluate(heap)
+        presses(200, 9800)
+        after = b.evaluate(heap)
+        self.assertEqual(after[0], before[0], "the wasm memory grew")
+        self.assertLessEqual(after[1], before[1], "the program's allocations grew")
+        self.assertEqual(b.evaluate("document.documentElement.dataset.clipdemo"), "running")
+
+
+class SideBySide(PageTest):
+    PRESSES = [(150, 120), (420, 300), (560, 180), (540, 20), (200, 30), (300, 200), (27, 349),
+               (154, 362), (100, 260), (5, 395), (568, 0), (284, 200), (284, 200)]
+
+    def test_what_the_screen_shows_is_the_desktop_picture(self):
+        for x, y in self.PRESSES:
+            self.press(x + 0.5, y + 0.5)
+        desktop, cell = desktop_picture(self.PRESSES)
+        cell = self.label_cell(cell)
+        self.assertSamePicture(self.picture(), desktop, cell, "the canvas")
+        ox, oy = self.origin
+        shot = base64.b64decode(self.browser.send(
+            "Page.captureScreenshot", format="png",
+            clip={"x": ox, "y": oy, "width": WIDTH, "height": HEIGHT, "scale": 1})["data"])
+        width, height, rows = cdp.decode_png(shot)
+        self.assertEqual((width, height), (WIDTH, HEIGHT))
+        self.assertSamePicture([p for row in rows for p in row], desktop, cell, "the screen")
+
+
+class Screenshot(PageTest):
+    """The README's picture of the page, taken as a user would see it after a few presses."""
+
+    def test_readme_screenshot(self):
+        for x, y in SideBySide.PRESSES[:9]:
+            self.press(x + 0.5, y + 0.5)
+        b = self.browser
+        page = b.evaluate("(() => { const r = document.getElementById('Form1')"
+                          ".getBoundingClientRect(); return [r.right, r.bottom]; })()")
+        shot = base64.b64decode(b.send("Page.captureScreenshot", format="png", clip={
+            "x": 0, "y": 0, "width": page[0] + 16, "height": page[1] + 16, "scale": 1})["data"])
+        os.makedirs(ARTIFACTS, exist_ok=True)
+        with open(os.path.join(ARTIFACTS, "web-screenshot.png"), "wb") as f:
+            f.write(shot)
+        committed = os.path.join(SOURCE_DIR, "docs", "web-screenshot.png")
+        if os.environ.get("CLIPDEMO_UPDATE_SCREENSHOT") == "1":
+            with open(committed, "wb") as f:
+                f.write(shot)
+            return
+        self.assertTrue(os.path.isfile(committed), "no " + committed)
+        with open(committed, "rb") as f:
+            kept = cdp.decode_png(f.read())
+        got = cdp.decode_png(shot)
+        self.assertEqual(kept[:2], got[:2], "docs/web-screenshot.png has another size: run this "
+                         "test with CLIPDEMO_UPDATE_SCREENSHOT=1")
+        ox, oy = (int(c) for c in self.origin)
+        left, top, right, bottom = self.label_cell((101, 13))
+        for y in range(HEIGHT):
+            for x in range(WIDTH):
+                if left <= x < right and top <= y < bottom:
+                    continue
+                self.assertEqual(kept[2][oy + y][ox + x], got[2][oy + y][ox + x],
+                                 "docs/web-screenshot.png is out of date at picture pixel "
+                                 "(%d, %d): run this test with CLIPDEMO_UPDATE_SCREENSHOT=1"
+                                 % (x, y))
+
+
+if __name__ == "__main__":
+    groups = sys.argv[1:] or [name for name, value in list(globals().items())
+                              if isinstance(value, type) and issubclass(value, PageTest)
+                              and value is not PageTest]
+    suite = unittest.TestSuite(unittest.defaultTestLoader.loadTestsFromTestCase(globals()[g])
+                               for g in groups)
+    sys.exit(0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1)

@@ -6,6 +6,9 @@
 
 #include <vector>
 
+// The window's visible area: its 569 x 401 picture shrunk by 50 pixels on every side.
+inline constexpr TRect WindowVisibleArea{50, 50, 519, 351};
+
 struct TClipTrace {
   TSegment Source;
   TRect Rect;

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr TRect VisibleArea{50, 50, 519, 351}; // the window's own
-
 const char *const Usage = R"(Usage: cliptrace [--rect L T R B] [--json] X1 Y1 X2 Y2
        cliptrace [--rect L T R B] [--json] --points [FILE]
 
@@ -57,7 +55,7 @@ std::optional<TBadInput> ParseFigure(const std::string &Token, int32_t &Value) {
 }
 
 struct TOptions {
-  TRect Rect = VisibleArea;
+  TRect Rect = WindowVisibleArea;
   bool Json = false;
   bool Points = false;
   std::string File; // empty or "-": standard input

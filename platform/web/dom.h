@@ -26,6 +26,8 @@ void clipdemo_dom_hide(int Element);
 void clipdemo_dom_end(int Form);
 void clipdemo_dom_fail(const char *Message);
 void clipdemo_dom_running();
+// A press entered the point (X, Y) of a picture.
+void clipdemo_dom_entered(int X, int Y);
 // Puts the columns Left .. Left + BoxWidth - 1 of the first BoxHeight rows of a band of the
 // picture, Width x Rows pixels held as RGBA bytes at Rgba, on the element's canvas at row Top.
 void clipdemo_dom_paint(int Element, const uint32_t *Rgba, int Width, int Rows, int Top, int Left,

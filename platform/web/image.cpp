@@ -1,5 +1,6 @@
 #include "platform/image.h"
 #include "platform/press_position.h"
+#include "platform/web/dom.h"
 #include "platform/web/web_native.h"
 
 #include <emscripten.h>
@@ -88,8 +89,10 @@ TCanvas *TImage::Canvas() {
 extern "C" EMSCRIPTEN_KEEPALIVE void clipdemo_web_press(void *Image, int Button, unsigned Shift,
                                                         double X, double Y) {
   auto *Picture = static_cast<TImage *>(Image);
-  if (Picture->OnMouseDown)
-    Picture->OnMouseDown(Picture, static_cast<TMouseButton>(Button), Shift, PressPixel(X),
-                         PressPixel(Y));
+  if (Picture->OnMouseDown) {
+    const int PX = PressPixel(X), PY = PressPixel(Y);
+    Picture->OnMouseDown(Picture, static_cast<TMouseButton>(Button), Shift, PX, PY);
+    clipdemo_dom_entered(PX, PY);
+  }
   FlushPictures();
 }

@@ -9,6 +9,7 @@ var ClipDemoPage = (function () {
   const focusOrders = new Map(); // form handle -> its buttons' handles, in focus order
   const owners = [0]; // handle -> the program's control, for the calls back into it
   let ended = false;
+  let lastEntered = [0, 0]; // the point entered last, for the passes panel
   let holding = 0; // pictures that hold the pointer after a left press
   let scratch = null; // the canvas that text is drawn on before it goes into a bitmap
 
@@ -233,14 +234,17 @@ var ClipDemoPage = (function () {
       else host().appendChild(notice);
       document.documentElement.dataset.clipdemo = "ended";
     },
-    // The passes of the last segment, in the words of the desktop's trace, for the page's
-    // panel (a polite live region, so a screen reader hears each result). Nothing calls it
-    // yet: the program shows it once it links the trace's formatting.
-    passes(text) {
+    // A point was entered: the page's panel shows the passes of the segment from the point
+    // entered before it ((0, 0) at start, kept by "Clear", as the window keeps it), in the
+    // words cliptrace prints. The panel is a polite live region, so a screen reader hears each
+    // result.
+    entered(x, y) {
       const panel = document.getElementById("passes");
-      if (!panel) return;
-      panel.textContent = text;
-      panel.hidden = false;
+      if (panel && typeof _clipdemo_page_passes === "function") {
+        panel.textContent = UTF8ToString(_clipdemo_page_passes(lastEntered[0], lastEntered[1], x, y));
+        panel.hidden = false;
+      }
+      lastEntered = [x, y];
     },
     fail(message) {
       const notice = document.createElement("pre");

@@ -20,6 +20,7 @@ import cdp  # noqa: E402
 
 SITE = os.environ.get("CLIPDEMO_SITE", "")
 DESKTOP_PICTURE = os.environ.get("CLIPDEMO_DESKTOP_PICTURE", "")
+CLIPTRACE = os.environ.get("CLIPDEMO_CLIPTRACE", "")
 ARTIFACTS = os.environ.get("CLIPDEMO_BROWSER_ARTIFACTS",
                            os.path.join(os.getcwd(), "browser-artifacts"))
 SOURCE_DIR = os.environ.get("CLIPDEMO_SOURCE_DIR", "")
@@ -219,6 +220,24 @@ class Presses(PageTest):
         self.assertEqual(self.picture(), start, "Clear repaints the start picture")
         self.press(100, 300)  # joined to (540, 30), not to (0, 0)
         self.assertLikeDesktop([(200, 200), (540, 30), "clear", (100, 300)], "after Clear")
+
+    def test_passes_panel_prints_what_cliptrace_prints(self):
+        # Each press shows the passes of the segment from the point before it, Clear keeping
+        # that point; the words and figures are cliptrace's own, run on the desktop.
+        if not os.access(CLIPTRACE, os.X_OK):
+            self.fail("no cliptrace at %r: build the default preset first" % CLIPTRACE)
+        panel = "document.getElementById('passes')"
+        self.assertEqual(self.browser.evaluate(panel + ".hidden"), True, "empty until a press")
+        for point, segment in (((100, 100), "0 0 100 100"), ((154, 362), "100 100 154 362"),
+                               ("clear", None), ((27, 349), "154 362 27 349")):
+            if point == "clear":
+                self.browser.click(*[c + 10 for c in self.box("Button2")[:2]])
+                continue
+            self.press(point[0] + 0.5, point[1] + 0.5)
+            want = subprocess.run([CLIPTRACE] + segment.split(), check=True, timeout=60,
+                                  capture_output=True, text=True).stdout
+            self.assertEqual(self.browser.evaluate(panel + ".textContent"), want, segment)
+        self.assertEqual(self.browser.evaluate(panel + ".hidden"), False)
 
     def test_double_click_enters_two_points(self):
         self.press(150, 120)

@@ -15,6 +15,7 @@ import shutil
 import signal
 import struct
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -22,21 +23,15 @@ import zlib
 
 import websocket
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import polling  # noqa: E402
+
 CHROMIUM = os.environ.get("CLIPDEMO_CHROMIUM", "/usr/bin/chromium")
 
 
 def wait_for(condition, timeout=60.0, what="a condition"):
     """Polls condition until it returns something true; returns that, or raises."""
-    deadline = time.monotonic() + timeout
-    delay = 0.01
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise TimeoutError("timed out waiting for " + what)
-        time.sleep(delay)
-        delay = min(delay * 2, 0.2)
+    return polling.wait_for(condition, timeout, what, longest_sleep=0.2)
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):

@@ -26,6 +26,9 @@ import tempfile
 import time
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from polling import wait_for  # noqa: E402
+
 PROGRAM = os.environ.get("CLIPDEMO_PROGRAM", "")
 ARTIFACTS = os.environ.get("CLIPDEMO_E2E_ARTIFACTS", os.path.join(os.getcwd(), "e2e-artifacts"))
 
@@ -62,20 +65,6 @@ def stop_group(process, grace=5.0):
             return
         except subprocess.TimeoutExpired:
             continue
-
-
-def wait_for(condition, timeout=10.0, what="a condition"):
-    """Polls condition until it returns something true; returns that, or raises."""
-    deadline = time.monotonic() + timeout
-    delay = 0.005
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise TimeoutError("timed out waiting for " + what)
-        time.sleep(delay)
-        delay = min(delay * 2, 0.1)
 
 
 class Screen:

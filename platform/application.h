@@ -6,6 +6,7 @@
 #include "platform/form.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class TApplication : public TComponent {
@@ -36,6 +37,8 @@ public:
 
 private:
   bool Build(TForm &Form);
+  // The one line a failed start gives; each backend says it where its user sees it.
+  static void ReportFailure(const std::string &Line);
   void Shutdown();
 
   // The toolkit's application object; each backend defines it.

@@ -246,16 +246,8 @@ void TApplication::Initialize(int &Argc, char **Argv) {
   QGuiApplication::setWindowIcon(ProgramIcon());
 }
 
-bool TApplication::Build(TForm &Form) {
-  try {
-    Form.Create();
-  } catch (const ELayoutError &E) {
-    std::fprintf(stderr, "clipdemo: %s\n", E.what());
-    FFailed = true;
-    return false;
-  }
-  if (!FMainForm) FMainForm = &Form;
-  return true;
+void TApplication::ReportFailure(const std::string &Line) {
+  std::fprintf(stderr, "%s\n", Line.c_str());
 }
 
 int TApplication::Run() {

@@ -30,18 +30,10 @@ void TApplication::Shutdown() {
 
 void TApplication::Initialize(int &, char **) {}
 
-bool TApplication::Build(TForm &Form) {
-  try {
-    Form.Create();
-  } catch (const ELayoutError &E) {
-    const std::string Message = std::string("clipdemo: ") + E.what();
-    std::fprintf(stderr, "%s\n", Message.c_str());
-    clipdemo_dom_fail(Message.c_str());
-    FFailed = true;
-    return false;
-  }
-  if (!FMainForm) FMainForm = &Form;
-  return true;
+// On standard error, and on the page in place of the form.
+void TApplication::ReportFailure(const std::string &Line) {
+  std::fprintf(stderr, "%s\n", Line.c_str());
+  clipdemo_dom_fail(Line.c_str());
 }
 
 // Shows the main form and returns at once with the program kept alive: the page's own event

@@ -9,6 +9,7 @@ include(${PROJECT_SOURCE_DIR}/cmake/manpage.cmake)
 # Debian revision's history, so it only goes into the .deb) and the manual page.
 install(FILES ${PROJECT_SOURCE_DIR}/data/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 clipdemo_install_manpage(${PROJECT_SOURCE_DIR}/data/clipdemo.1)
+clipdemo_install_manpage(${PROJECT_SOURCE_DIR}/data/clipdemo.ru.1 1 ru)
 set(CLIPDEMO_DEBIAN_CHANGELOG ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.Debian)
 add_custom_command(OUTPUT ${CLIPDEMO_DEBIAN_CHANGELOG}.gz
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/data/debian/changelog ${CLIPDEMO_DEBIAN_CHANGELOG}

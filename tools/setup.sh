@@ -9,17 +9,18 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev libopencv-imgproc-dev
   xvfb openbox xdotool x11-apps x11-utils wmctrl imagemagick python3
   desktop-file-utils appstream dpkg-dev file time bc lintian librsvg2-bin
+  gettext locales man-db
 )
 # The page: Emscripten (its optimiser needs acorn), the font it ships and the tool that cuts it
 # down, and Debian's Chromium driven over DevTools for the browser tests and benchmark.
-web=(cmake ninja-build emscripten node-acorn fonts-dejavu-core python3-fonttools)
+web=(cmake ninja-build emscripten node-acorn fonts-dejavu-core python3-fonttools gettext)
 web_tests=(chromium python3-websocket)
 packages+=("${web[@]}" "${web_tests[@]}")
 if [ "${1:-}" = "--run-only" ]; then
   # Also what the .deb route needs: rsvg-convert renders the icon's fixed sizes, and cpack reads
   # the binary's libraries with file and dpkg-shlibdeps (build-essential brings dpkg-dev).
   packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-private-dev qt6-qpa-plugins
-            fonts-dejavu-core librsvg2-bin file)
+            fonts-dejavu-core librsvg2-bin file gettext)
 fi
 if [ "${1:-}" = "--web" ]; then
   packages=("${web[@]}" python3)
@@ -30,10 +31,20 @@ for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [ "$status" = "install ok installed" ] || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The Russian translations are tested under LANG=ru_RU.UTF-8, which glibc only honours once
+# the locale is generated; a fresh Debian has none but C.UTF-8.
+if [ -z "${1:-}" ] && ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
+  echo "Generating the ru_RU.UTF-8 locale"
+  "${sudo[@]}" sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^ru_RU.UTF-8 UTF-8' /etc/locale.gen || echo 'ru_RU.UTF-8 UTF-8' | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+  "${sudo[@]}" locale-gen >/dev/null
+fi

@@ -1,0 +1,202 @@
+#!/usr/bin/python3
+"""The message catalogs in po/: extract the template, check the translations, and write the
+page's catalog.
+
+  po.py extract SOURCE_DIR OUT.pot       the template, from the C++ (Tr("...")), the page's
+                                         script (tr("...")) and its HTML (data-i18n elements)
+  po.py check SOURCE_DIR                 fails when po/clipdemo.pot is not what extract gives,
+                                         or a catalog has a missing, fuzzy or obsolete entry, or
+                                         a translation drops or adds a {N} placeholder
+  po.py json PO OUT.json                 the catalog as one JSON object msgid -> msgstr
+
+Only the standard library: the build and the tests run it with Debian's python3.
+"""
+import html
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+CPP_DIRS = ["trace", "window", "web", "site"]
+SCRIPT_EXT = (".js",)
+HTML_EXT = (".html",)
+PLACEHOLDER = re.compile(r"(?<!\{)\{(\d+)\}")
+
+
+def unquote(s):
+    return json.loads(s) if s.startswith('"') else s
+
+
+def parse_po(path):
+    """Entries as dicts: msgid, msgstr, fuzzy, obsolete; the header is the entry with msgid ''."""
+    entries, cur, field = [], None, None
+
+    def flush():
+        if cur is not None and "msgid" in cur:
+            entries.append(cur)
+
+    with open(path, encoding="utf-8") as f:
+        for raw in f:
+            line = raw.rstrip("\n")
+            if not line.strip():
+                flush()
+                cur, field = None, None
+                continue
+            if cur is None:
+                cur = {"fuzzy": False, "obsolete": False}
+            if line.startswith("#~"):
+                cur["obsolete"] = True
+                line = line[2:].strip()
+                if not line:
+                    continue
+            elif line.startswith("#,"):
+                cur["fuzzy"] = cur["fuzzy"] or "fuzzy" in line
+                continue
+            elif line.startswith("#"):
+                continue
+            m = re.match(r'^(msgctxt|msgid_plural|msgid|msgstr(?:\[\d+\])?)\s+(".*")$', line)
+            if m:
+                field = m.group(1)
+                cur[field] = unquote(m.group(2))
+            elif line.startswith('"') and field:
+                cur[field] += unquote(line)
+    flush()
+    return entries
+
+
+def sources(root):
+    found = []
+    for d in CPP_DIRS:
+        for base, _, files in os.walk(os.path.join(root, d)):
+            for name in sorted(files):
+                found.append(os.path.relpath(os.path.join(base, name), root))
+    return sorted(found)
+
+
+HTML_TEXT = re.compile(r'data-i18n(?:-([a-z-]+))?="([^"]*)"')
+
+
+def html_messages(root, rel):
+    """data-i18n="msgid" names an element's text; data-i18n-<attribute>="msgid" an attribute's."""
+    with open(os.path.join(root, rel), encoding="utf-8") as f:
+        text = f.read()
+    out = []
+    for m in HTML_TEXT.finditer(text):
+        line = text.count("\n", 0, m.start()) + 1
+        out.append((html.unescape(m.group(2)), f"{rel}:{line}"))
+    return out
+
+
+def po_string(s):
+    return json.dumps(s, ensure_ascii=False)
+
+
+def extract(root, out):
+    files = sources(root)
+    cpp = [f for f in files if f.endswith((".cpp", ".h"))]
+    js = [f for f in files if f.endswith(SCRIPT_EXT)]
+    htm = [f for f in files if f.endswith(HTML_EXT)]
+    with tempfile.TemporaryDirectory() as tmp:
+        parts = []
+        common = ["xgettext", "--from-code=UTF-8", "--no-wrap", "--sort-by-file",
+                  "--package-name=clipdemo", "--msgid-bugs-address=", "--omit-header"]
+        if cpp:
+            p = os.path.join(tmp, "cpp.pot")
+            subprocess.run(common + ["--language=C++", "--keyword=Tr", "-o", p] + cpp,
+                           cwd=root, check=True)
+            parts.append(p)
+        if js:
+            p = os.path.join(tmp, "js.pot")
+            subprocess.run(common + ["--language=JavaScript", "--keyword=tr", "-o", p] + js,
+                           cwd=root, check=True)
+            parts.append(p)
+        messages = []
+        for rel in htm:
+            messages += html_messages(root, rel)
+        if messages:
+            p = os.path.join(tmp, "html.pot")
+            with open(p, "w", encoding="utf-8") as f:
+                seen = {}
+                for msgid, where in messages:
+                    seen.setdefault(msgid, []).append(where)
+                for msgid, wheres in seen.items():
+                    f.write(f"#: {' '.join(wheres)}\nmsgid {po_string(msgid)}\nmsgstr \"\"\n\n")
+            parts.append(p)
+        parts = [p for p in parts if os.path.exists(p) and os.path.getsize(p) > 0]
+        header = ('# The words of clipdemo beside its form: cliptrace, the pass view, the page.\n'
+                  '# Made by tools/po.py extract; do not edit by hand.\n'
+                  'msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n\n')
+        body = ""
+        if parts:
+            body = subprocess.run(["msgcat", "--no-wrap", "--use-first", "--sort-by-file"] + parts,
+                                  check=True, capture_output=True, text=True).stdout
+            # msgcat brings no header of its own for header-less parts; keep ours alone.
+        with open(out, "w", encoding="utf-8") as f:
+            f.write(header + body)
+
+
+def ids(entries):
+    return {e["msgid"] for e in entries if e["msgid"] and not e["obsolete"]}
+
+
+def check(root):
+    problems = []
+    pot = os.path.join(root, "po", "clipdemo.pot")
+    with tempfile.TemporaryDirectory() as tmp:
+        fresh = os.path.join(tmp, "fresh.pot")
+        extract(root, fresh)
+        want, have = ids(parse_po(fresh)), ids(parse_po(pot))
+    for m in sorted(want - have):
+        problems.append(f"po/clipdemo.pot lacks {po_string(m)} (run: tools/po.py extract . po/clipdemo.pot)")
+    for m in sorted(have - want):
+        problems.append(f"po/clipdemo.pot still has {po_string(m)}, which no source uses")
+    for name in sorted(os.listdir(os.path.join(root, "po"))):
+        if not name.endswith(".po"):
+            continue
+        entries = parse_po(os.path.join(root, "po", name))
+        by_id = {e["msgid"]: e for e in entries if not e["obsolete"]}
+        for m in sorted(want):
+            e = by_id.get(m)
+            if e is None or not e.get("msgstr"):
+                problems.append(f"po/{name}: no translation of {po_string(m)}")
+                continue
+            if e["fuzzy"]:
+                problems.append(f"po/{name}: fuzzy translation of {po_string(m)}")
+            a = sorted(PLACEHOLDER.findall(m))
+            b = sorted(PLACEHOLDER.findall(e["msgstr"]))
+            if a != b:
+                problems.append(f"po/{name}: placeholders {a} of {po_string(m)} become {b}")
+            if m.endswith("\n") != e["msgstr"].endswith("\n"):
+                problems.append(f"po/{name}: the translation of {po_string(m)} changes its final newline")
+        for m in sorted(set(by_id) - want - {""}):
+            problems.append(f"po/{name}: {po_string(m)} is no longer used; remove it")
+    for p in problems:
+        print(p)
+    return 1 if problems else 0
+
+
+def to_json(po, out):
+    table = {e["msgid"]: e["msgstr"] for e in parse_po(po)
+             if e["msgid"] and e.get("msgstr") and not e["fuzzy"] and not e["obsolete"]}
+    os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
+    with open(out, "w", encoding="utf-8") as f:
+        json.dump(table, f, ensure_ascii=False, separators=(",", ":"), sort_keys=True)
+
+
+def main(argv):
+    if len(argv) == 4 and argv[1] == "extract":
+        extract(os.path.abspath(argv[2]), os.path.abspath(argv[3]))
+        return 0
+    if len(argv) == 3 and argv[1] == "check":
+        return check(os.path.abspath(argv[2]))
+    if len(argv) == 4 and argv[1] == "json":
+        to_json(argv[2], argv[3])
+        return 0
+    sys.stderr.write(__doc__)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,175 @@
+// The steps of a trace: how many and of which kind, the figures each pass step carries, and
+// the exact crossing with the edge line against a computation of its own.
+#include "geometry/clipping.h"
+#include "tests/unit/clip_sets.h"
+#include "tests/unit/geometry_printers.h"
+#include "trace/clip_trace.h"
+#include "trace/pass_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// The README's Classroom segments, each the segment of the last press.
+const TSegment Classroom[] = {
+    {{100, 100}, {200, 300}}, {{10, 200}, {10, 300}},  {{200, 150}, {20, 400}},
+    {{0, 0}, {27, 349}},      {{27, 349}, {154, 362}}, {{300, 200}, {600, 200}},
+};
+
+std::vector<TClipCase> AllCases() {
+  std::vector<TClipCase> Cases;
+  for (const TSegment &S : Classroom) Cases.push_back({S, VisibleArea});
+  for (const TClipCase &C : RandomClipCases(20000)) Cases.push_back(C);
+  for (const TClipCase &C : ExtremeClipCases()) Cases.push_back(C);
+  return Cases;
+}
+
+Int128 Gcd(Int128 A, Int128 B) {
+  A = A < 0 ? -A : A, B = B < 0 ? -B : B;
+  while (B != 0) A %= B, std::swap(A, B);
+  return A;
+}
+
+// Whether the figures agree with the trace they came from, step by step.
+TEST(PassSteps, OneStepPerPassBetweenTheSegmentAndTheVerdict) {
+  for (const TClipCase &C : AllCases()) {
+    const TClipTrace T = TraceClipSegment(C.Source, C.Rect);
+    const TPassSteps S = PassSteps(T);
+    SCOPED_TRACE(::testing::Message() << C.Source << " " << C.Rect);
+    ASSERT_EQ(S.Steps.size(), T.Passes.size() + 2);
+    EXPECT_EQ(S.Source, C.Source);
+    const TPassStep &First = S.Steps.front();
+    EXPECT_EQ(First.Kind, TPassStepKind::Segment);
+    EXPECT_EQ(First.Outline, TOutlineLine::Codes);
+    EXPECT_EQ(First.P1, C.Source.P1);
+    EXPECT_EQ(First.P2, C.Source.P2);
+    EXPECT_EQ(First.C1, OutCode(C.Source.P1, C.Rect));
+    EXPECT_EQ(First.C2, OutCode(C.Source.P2, C.Rect));
+    for (size_t I = 0; I < T.Passes.size(); ++I) {
+      const TClipPass &P = T.Passes[I];
+      const TPassStep &Step = S.Steps[I + 1];
+      ASSERT_EQ(Step.Kind, TPassStepKind::Pass);
+      EXPECT_EQ(Step.Outline, TOutlineLine::Move);
+      EXPECT_EQ(Step.Pass.Number, static_cast<int>(I) + 1);
+      EXPECT_EQ(Step.Pass.Exchanged, P.Exchanged);
+      EXPECT_EQ(Step.Pass.P1, P.P1);
+      EXPECT_EQ(Step.Pass.P2, P.P2);
+      EXPECT_EQ(Step.Pass.Edge, P.Edge);
+      EXPECT_EQ(Step.Pass.EdgeValue, EdgeValue(P.Edge, C.Rect));
+      EXPECT_EQ(Step.Pass.Moved, P.Moved);
+      EXPECT_EQ(Step.Pass.MovedCode, OutCode(P.Moved, C.Rect));
+    }
+    const TPassStep &Last = S.Steps.back();
+    ASSERT_EQ(Last.Kind, TPassStepKind::Verdict);
+    TSegment Clipped;
+    const bool Visible = ClipSegment(C.Source, Clipped, C.Rect);
+    EXPECT_EQ(Last.Visible, Visible);
+    EXPECT_EQ(Last.Outline, Visible ? TOutlineLine::Accept : TOutlineLine::Reject);
+    if (Visible) {
+      EXPECT_EQ(Last.Clipped, Clipped);
+      EXPECT_EQ(Last.C1 | Last.C2, 0);
+    } else {
+      // Rejected on a shared bit, unless the bound on the passes stopped them.
+      EXPECT_EQ(Last.SharedCode, Last.C1 & Last.C2);
+      EXPECT_TRUE(Last.SharedCode != 0 || T.Passes.size() == 4);
+    }
+  }
+}
+
+// The crossing of the line P1 P2 with the edge's line, checked without the routine's formula:
+// it lies on both lines, in lowest terms with a positive denominator, and truncating its
+// distance from P1 toward zero gives the moved end.
+TEST(PassSteps, CrossingIsExactAndTruncatesToTheMovedEnd) {
+  int Checked = 0;
+  for (const TClipCase &C : AllCases()) {
+    const TPassSteps S = PassSteps(TraceClipSegment(C.Source, C.Rect));
+    for (const TPassStep &Step : S.Steps) {
+      if (Step.Kind != TPassStepKind::Pass) continue;
+      const TPassFigures &F = Step.Pass;
+      SCOPED_TRACE(::testing::Message() << C.Source << " " << C.Rect << " pass " << F.Number);
+      const TFraction &Fixed = FixesX(F.Edge) ? F.Crossing.X : F.Crossing.Y;
+      const TFraction &Free = FixesX(F.Edge) ? F.Crossing.Y : F.Crossing.X;
+      EXPECT_EQ(Fixed, (TFraction{F.EdgeValue, 1}));
+      ASSERT_GT(Free.Den, 0);
+      EXPECT_EQ(Gcd(Free.Num, Free.Den), 1);
+      // On the line: (X - X1) (Y2 - Y1) = (Y - Y1) (X2 - X1), times the denominator.
+      const Int128 X1 = F.P1.X, Y1 = F.P1.Y, X2 = F.P2.X, Y2 = F.P2.Y;
+      const Int128 Den = Free.Den;
+      const Int128 X = FixesX(F.Edge) ? F.EdgeValue * Den : Free.Num;
+      const Int128 Y = FixesX(F.Edge) ? Free.Num : F.EdgeValue * Den;
+      EXPECT_TRUE((X - X1 * Den) * (Y2 - Y1) == (Y - Y1 * Den) * (X2 - X1));
+      // Truncation toward zero: Q whole pixels from P1, the rest less than one and of the
+      // same sign as the whole distance.
+      const Int128 From = FixesX(F.Edge) ? Y1 : X1;
+      const Int128 Q = (FixesX(F.Edge) ? F.Moved.Y : F.Moved.X) - From;
+      const Int128 Distance = Free.Num - From * Den; // in units of 1 / Den
+      const Int128 Rest = Distance - Q * Den;
+      EXPECT_TRUE(Rest > -Den && Rest < Den);
+      EXPECT_TRUE(Rest == 0 || (Rest > 0) == (Distance > 0));
+      ++Checked;
+    }
+  }
+  EXPECT_GT(Checked, 10000);
+}
+
+TEST(PassSteps, KnownCrossings) {
+  struct Case {
+    TSegment Source;
+    int Pass;
+    TFraction X, Y;
+    TPoint Moved;
+    bool Exchanged;
+  } Cases[] = {
+      // The exchange: y = 400 - 7500 / 180 = 1075 / 3, truncated to 359, not 358.
+      {{{200, 150}, {20, 400}}, 1, {50, 1}, {1075, 3}, {50, 359}, true},
+      {{{200, 150}, {20, 400}}, 2, {11650, 209}, {351, 1}, {55, 351}, false},
+      // The corner miss: the real line meets x = 50 at 351 + 45 / 127, below the bottom edge.
+      {{{27, 349}, {154, 362}}, 1, {50, 1}, {44622, 127}, {50, 351}, false},
+      {{{27, 349}, {154, 362}}, 2, {50, 1}, {351, 1}, {50, 351}, true},
+      // A negative quotient truncates toward zero: -7 / 2 gives -3, so 200 - 3 = 197.
+      {{{0, 200}, {100, 193}}, 1, {50, 1}, {393, 2}, {50, 197}, false},
+  };
+  for (const Case &C : Cases) {
+    const TPassSteps S = PassSteps(TraceClipSegment(C.Source, VisibleArea));
+    ASSERT_GT(S.Steps.size(), static_cast<size_t>(C.Pass) + 1) << C.Source;
+    const TPassFigures &F = S.Steps[C.Pass].Pass;
+    EXPECT_EQ(F.Crossing.X, C.X) << C.Source << " pass " << C.Pass;
+    EXPECT_EQ(F.Crossing.Y, C.Y) << C.Source << " pass " << C.Pass;
+    EXPECT_EQ(F.Moved, C.Moved) << C.Source << " pass " << C.Pass;
+    EXPECT_EQ(F.Exchanged, C.Exchanged) << C.Source << " pass " << C.Pass;
+    EXPECT_NEAR(F.Crossing.Y.Value(), static_cast<double>(C.Y.Num) / C.Y.Den, 1e-12);
+  }
+}
+
+TEST(PassSteps, FractionsAreInLowestTermsWithAPositiveDenominator) {
+  struct Case {
+    Int128 Num;
+    int64_t Den;
+    TFraction Want;
+  } Cases[] = {
+      {6, 4, {3, 2}},
+      {-6, 4, {-3, 2}},
+      {6, -4, {-3, 2}},
+      {-6, -4, {3, 2}},
+      {0, -7, {0, 1}},
+      {5, 1, {5, 1}},
+      {Int128{1} << 70, -(int64_t{1} << 32), {-(Int128{1} << 38), 1}},
+  };
+  for (const Case &C : Cases) {
+    const TFraction F = MakeFraction(C.Num, C.Den);
+    EXPECT_TRUE(F == C.Want) << static_cast<double>(C.Num) << " / " << C.Den;
+  }
+}
+
+// The labels beside the ends write the bits as cliptrace does, bit 8 first.
+TEST(PassSteps, CodeLabels) {
+  EXPECT_EQ(CodeBits(9), "1001");
+  EXPECT_EQ(CodeBits(0), "0000");
+  EXPECT_EQ(CodeBits(rcTop | rcRight), "0110");
+}
+
+} // namespace

@@ -333,7 +333,7 @@ std::string TCheckReport::JsonOpen() const {
     Json += ",\"got\":" + (W.Got.Visible ? SegmentJson(W.Got.Clipped) : "null");
     Json += ",\"faults\":[";
     for (size_t K = 0; K < W.Faults.size(); ++K) Json += (K ? "," : "") + JsonString(W.Faults[K]);
-    Json += "],\"pass\":" + std::to_string(W.Pass) + "}";
+    Json += "],\"differs_from_pass\":" + std::to_string(W.Pass) + "}";
   }
   return Json + "]";
 }

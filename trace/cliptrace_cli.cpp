@@ -175,7 +175,15 @@ std::optional<TBadInput> ParseArgs(const std::vector<std::string> &Args, TOption
       if (O.Command.empty()) return TBadInput{"'--run' needs a command after '--'"};
       break;
     }
-    if (!Options || !IsOption(A)) {
+    const bool TakesFile = O.Mode == TMode::Points || O.Mode == TMode::Segments ||
+                           (O.Mode == TMode::Check && !O.Run);
+    if (Options && !IsOption(A) && TakesFile && !O.File && O.Figures.empty()) {
+      // The mode's file may follow other options: --check --json answers.txt.
+      if (A.empty())
+        return TBadInput{std::string("'") + ModeName(O.Mode) +
+                         "' takes a file name, or '-' for standard input; '' is none"};
+      O.File = A;
+    } else if (!Options || !IsOption(A)) {
       O.Figures.push_back(A);
     } else if (A == "--") {
       Options = false;
@@ -195,11 +203,6 @@ std::optional<TBadInput> ParseArgs(const std::vector<std::string> &Args, TOption
                       : A == "--segments" ? TMode::Segments
                                           : TMode::Check;
       if (auto Bad = SetMode(M)) return Bad;
-      if (I + 1 < Args.size() && !IsOption(Args[I + 1])) {
-        O.File = Args[++I];
-        if (O.File->empty())
-          return TBadInput{"'" + A + "' takes a file name, or '-' for standard input; '' is none"};
-      }
     } else if (A == "--exam") {
       if (auto Bad = SetMode(TMode::Exam)) return Bad;
     } else if (A == "--seed" || A == "--count" || A == "--timeout") {

@@ -151,6 +151,8 @@ size_t Utf8Length(std::string_view Text, size_t I) {
     if ((static_cast<unsigned char>(Text[I + K]) & 0xC0) != 0x80) return 0;
   // The C1 controls U+0080 to U+009F act on some terminals as ESC does.
   if (Length == 2 && Lead == 0xC2 && static_cast<unsigned char>(Text[I + 1]) < 0xA0) return 0;
+  // A byte-order mark within a line shows as nothing at all.
+  if (Text.substr(I, Length) == "\xEF\xBB\xBF") return 0;
   return Length;
 }
 

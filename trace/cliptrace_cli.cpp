@@ -175,8 +175,8 @@ std::optional<TBadInput> ParseArgs(const std::vector<std::string> &Args, TOption
       if (O.Command.empty()) return TBadInput{"'--run' needs a command after '--'"};
       break;
     }
-    const bool TakesFile = O.Mode == TMode::Points || O.Mode == TMode::Segments ||
-                           (O.Mode == TMode::Check && !O.Run);
+    const bool TakesFile =
+        O.Mode == TMode::Points || O.Mode == TMode::Segments || (O.Mode == TMode::Check && !O.Run);
     if (Options && !IsOption(A) && TakesFile && !O.File && O.Figures.empty()) {
       // The mode's file may follow other options: --check --json answers.txt.
       if (A.empty())

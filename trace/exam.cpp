@@ -115,13 +115,11 @@ TSegment TMaker::NegativeQuotient() {
   return {{40, 60}, {60, 51}}; // never reached
 }
 
-// Through the area from the ends of the int32 range: products far beyond 32 bits.
+// Through the area from a corner of the int32 range: products far beyond 32 bits on both axes.
 TSegment TMaker::Extremes() {
-  const TPoint Through = Inside();
-  const TPoint Far{Coin() ? Min : Max, Coin() ? (Coin() ? Min : Max) : Through.Y};
-  const TPoint Other =
-      Coin() ? Through : TPoint{Far.X == Min ? Max : Min, Far.Y == Min ? Max : Min};
-  return EitherWay(Far, Other);
+  const TPoint Far{Coin() ? Min : Max, Coin() ? Min : Max};
+  const TPoint Opposite{Far.X == Min ? Max : Min, Far.Y == Min ? Max : Min};
+  return EitherWay(Far, In(0, 2) == 0 ? Opposite : Inside());
 }
 
 const char *const KindNames[] = {

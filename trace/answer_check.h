@@ -41,6 +41,8 @@ class TCheckReport {
 public:
   explicit TCheckReport(const TRect &R) : FRect(R) {}
   void Add(long Line, const TSubmitted &Got);
+  // With --run every segment of the set counts, answered or not.
+  void CountAll(long Segments) { FChecked = Segments; }
   long Checked() const { return FChecked; }
   long Right() const { return FRight; }
   const std::vector<TWrongAnswer> &Wrong() const { return FWrong; }

@@ -88,7 +88,7 @@ JSON of a segment:
     code, code_binary  its region code
 
 JSON of --check, one object:
-  checked       the answers checked
+  checked       the answers checked; with --run, the segments of the set
   right         how many were right
   wrong         each wrong answer: line (of the input, or of the program's output),
                 segment, expected and got (the clipped ends, or null when not visible),
@@ -96,8 +96,9 @@ JSON of --check, one object:
                 reference's pass from which its figures lead elsewhere; 0: its first check)
   run           with --run: status (the exit status, or null), signal (the signal that
                 ended the program, or null), timed_out, output_limit (true when it was
-                killed for that), bad_lines (each with line and problem), missing (segments
-                with no answer) and extra (answer lines beyond the set)
+                killed for that), bad_lines (the first 20 output lines that are no answer,
+                each with line and problem), bad_line_count (all of them), missing
+                (segments with no answer) and extra (answer lines beyond the set)
 
 Exit status: 0 when done, and for --check when every answer is right; 1 when an answer is
 wrong, the program failed, or the output could not be written; 2 on bad input (one line on
@@ -421,6 +422,10 @@ std::optional<TBadInput> RunCheckProgram(const TOptions &O, TOutput &Out, bool &
     Report.Add(Number, Got);
   }
   const long Missing = static_cast<long>(Set.size()) - static_cast<long>(Answered);
+  Report.CountAll(static_cast<long>(Set.size()));
+  // Junk can run to the output limit; the first lines of it say enough.
+  const long BadCount = static_cast<long>(BadLines.size());
+  if (BadLines.size() > 20) BadLines.resize(20);
 
   std::string Text, Json = ",\"run\":{\"status\":";
   Json += Run.Exited ? std::to_string(Run.Status) : "null";
@@ -431,7 +436,8 @@ std::optional<TBadInput> RunCheckProgram(const TOptions &O, TOutput &Out, bool &
   for (size_t I = 0; I < BadLines.size(); ++I)
     Json += (I ? "," : "") + std::string("{\"line\":") + std::to_string(BadLines[I].first) +
             ",\"problem\":" + JsonString(BadLines[I].second) + "}";
-  Json += "],\"missing\":" + std::to_string(Missing) + ",\"extra\":" + std::to_string(Extra) + "}";
+  Json += "],\"bad_line_count\":" + std::to_string(BadCount);
+  Json += ",\"missing\":" + std::to_string(Missing) + ",\"extra\":" + std::to_string(Extra) + "}";
   if (Run.TimedOut)
     Text += "The program hung: it was stopped at its time limit of " +
             SecondsText(O.Timeout.value_or(10.0)) + " s.\n";
@@ -443,6 +449,9 @@ std::optional<TBadInput> RunCheckProgram(const TOptions &O, TOutput &Out, bool &
     Text += "The program ended with status " + std::to_string(Run.Status) + ", not 0.\n";
   for (const auto &[Line, Problem] : BadLines)
     Text += "Line " + std::to_string(Line) + " of its output is garbage: " + Problem + "\n";
+  if (BadCount > static_cast<long>(BadLines.size()))
+    Text += "And " + std::to_string(BadCount - static_cast<long>(BadLines.size())) +
+            " more lines of garbage.\n";
   if (Missing > 0)
     Text += "It gave no answer for " + std::to_string(Missing) + " of the " +
             std::to_string(Set.size()) + " segments.\n";

@@ -24,12 +24,12 @@ namespace {
 struct TJson {
   enum TKind : uint8_t { Null, Bool, Number, String, Array, Object } Kind = Null;
   bool Flag = false;
-  std::string Text; // a number's digits or a string's content
-  std::vector<TJson> Items;
-  std::vector<std::pair<std::string, TJson>> Members;
+  std::string Text;              // a number's digits or a string's content
+  std::vector<TJson> Items;      // an array's, or an object's values
+  std::vector<std::string> Keys; // an object's, one per value
   const TJson *Member(std::string_view Name) const {
-    for (const auto &[Key, Value] : Members)
-      if (Key == Name) return &Value;
+    for (size_t I = 0; I < Keys.size(); ++I)
+      if (Keys[I] == Name) return &Items[I];
     return nullptr;
   }
 };
@@ -100,7 +100,8 @@ private:
         TJson Item;
         Blanks();
         if (!ReadString(Key) || !Take(':') || !ReadValue(Item, Depth + 1)) return false;
-        V.Members.emplace_back(std::move(Key), std::move(Item));
+        V.Keys.push_back(std::move(Key));
+        V.Items.push_back(std::move(Item));
       } while (Take(','));
       return Take('}');
     }

@@ -35,7 +35,7 @@ int32_t TruncatedStep(int32_t From, int32_t To, int32_t FixedFrom, int32_t Fixed
 
 // ClipSegment's passes under Rules; with TruncatedStep and the defaults it answers as
 // ClipSegment does.
-bool ClipWithRules(const TSegment &Source, TSegment &Clipped, const TRect &R,
+bool ClipWithRules(const TSegment &Source, TSegment &Clipped, const TRect &Area,
                    const TClipRules &Rules);
 
 // A known fault: its name, as course scripts rely on it, and the variants that have it (the

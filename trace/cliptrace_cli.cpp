@@ -427,7 +427,7 @@ std::optional<TBadInput> RunCheckProgram(const TOptions &O, TOutput &Out, bool &
   const long BadCount = static_cast<long>(BadLines.size());
   if (BadLines.size() > 20) BadLines.resize(20);
 
-  std::string Text, Json = ",\"run\":{\"status\":";
+  std::string Text, Json = R"(,"run":{"status":)";
   Json += Run.Exited ? std::to_string(Run.Status) : "null";
   Json += ",\"signal\":" + (Run.Signal ? std::to_string(Run.Signal) : std::string("null"));
   Json += std::string(",\"timed_out\":") + (Run.TimedOut ? "true" : "false");
@@ -493,31 +493,32 @@ std::optional<TBadInput> RunMode(const TOptions &O, TByteSource &In, TOutput &Ou
 
 } // namespace
 
-int RunClipTrace(const std::vector<std::string> &Args, TByteSource &In, TByteSink &Sink,
+int RunClipTrace(const std::vector<std::string> &Args, TByteSource &In, TByteSink &Out,
                  std::ostream &Err) {
-  TOutput Out(Sink);
+  TOutput Output(Out);
   // A failed write ends the work at once with status 1; a broken pipe ends it quietly.
   const auto Finish = [&](int Status) {
-    if (Out.Flush()) return Status;
-    if (auto Message = WriteFailureMessage(Out.Error())) Err << "cliptrace: " << *Message << "\n";
+    if (Output.Flush()) return Status;
+    if (auto Message = WriteFailureMessage(Output.Error()))
+      Err << "cliptrace: " << *Message << "\n";
     return 1;
   };
   for (const std::string &A : Args) {
     if (A == "--") break;
     if (A == "--help" || A == "-h") {
-      Out << Usage;
+      Output << Usage;
       return Finish(0);
     }
     if (A == "--version") {
-      Out << "cliptrace " << CLIPDEMO_VERSION << "\n";
+      Output << "cliptrace " << CLIPDEMO_VERSION << "\n";
       return Finish(0);
     }
   }
   TOptions O;
   std::optional<TBadInput> Bad = ParseArgs(Args, O);
   bool AllRight = true;
-  if (!Bad) Bad = RunMode(O, In, Out, AllRight);
-  if (Out.Failed() || !Out.Flush()) return Finish(1);
+  if (!Bad) Bad = RunMode(O, In, Output, AllRight);
+  if (Output.Failed() || !Output.Flush()) return Finish(1);
   if (Bad) {
     Err << "cliptrace: " << Bad->Message << "\n";
     return 2;

@@ -202,6 +202,7 @@ std::vector<TExamItem> MakeExam(uint64_t Seed, int Count, const TRect &R) {
   // Every kind once, the rest drawn at random; shuffled, then cut to Count, so that a short
   // set holds as many kinds as it can.
   std::vector<int> Order;
+  Order.reserve(static_cast<size_t>(std::max(Count, Kinds)));
   for (int I = 0; I < std::max(Count, Kinds); ++I)
     Order.push_back(I < Kinds ? I : static_cast<int>(Random.Between(0, Kinds - 1)));
   for (size_t I = Order.size(); I > 1; --I) {

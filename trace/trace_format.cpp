@@ -95,7 +95,7 @@ std::string SidesText(TRegionCode Code, const char *Last = ", ") {
 }
 
 std::string CodesJson(TRegionCode A, TRegionCode B) {
-  return "\"codes\":[" + std::to_string(A) + "," + std::to_string(B) + "],\"codes_binary\":[\"" +
+  return R"("codes":[)" + std::to_string(A) + "," + std::to_string(B) + R"(],"codes_binary":[")" +
          CodeBinary(A) + "\",\"" + CodeBinary(B) + "\"]";
 }
 
@@ -197,7 +197,7 @@ std::string TraceJson(const TClipTrace &T) {
     Json += ",\"quotient\":" + std::to_string(F.Quotient);
     Json += ",\"moved\":" + PointJson(P.Moved);
     Json += ",\"code\":" + std::to_string(P.MovedCode);
-    Json += ",\"code_binary\":\"" + CodeBinary(P.MovedCode) + "\"}";
+    Json += R"(,"code_binary":")" + CodeBinary(P.MovedCode) + "\"}";
   }
   return Json + "]}";
 }

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-private-dev qt6-qpa-plugins fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev libopencv-imgproc-dev
   xvfb openbox xdotool x11-apps x11-utils wmctrl imagemagick python3
-  desktop-file-utils appstream dpkg-dev file time bc lintian librsvg2-bin
+  desktop-file-utils appstream dpkg-dev file time bc lintian librsvg2-bin python3-jsonschema
   gettext locales man-db
 )
 # The page: Emscripten (its optimiser needs acorn), the font it ships and the tool that cuts it

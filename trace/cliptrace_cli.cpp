@@ -1,15 +1,20 @@
 #include "trace/cliptrace_cli.h"
+#include "trace/answer_check.h"
 #include "trace/clip_trace.h"
+#include "trace/exam.h"
+#include "trace/run_program.h"
+#include "trace/text_io.h"
 #include "trace/trace_format.h"
 
 #include <charconv>
 #include <cstdint>
-#include <fstream>
-#include <istream>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -17,21 +22,87 @@ namespace {
 
 const char *const Usage = R"(Usage: cliptrace [--rect L T R B] [--json] X1 Y1 X2 Y2
        cliptrace [--rect L T R B] [--json] --points [FILE]
+       cliptrace [--rect L T R B] [--json] --segments [FILE]
+       cliptrace --exam [--seed S] [--count N]
+       cliptrace --check [--json] [FILE]
+       cliptrace --check [--json] [--seed S] [--count N] [--timeout SECONDS] --run -- COMMAND [ARGS]
 
 Prints the passes of Cohen-Sutherland clipping as clipdemo makes them: the region codes,
 each move of the outside end with its figures and truncation, the verdict and the clipped
-ends in the order the routine leaves them.
+ends in the order the routine leaves them. Makes exercise sets and checks answers to them.
 
-  X1 Y1 X2 Y2    the segment, in pixels of the picture (y grows downward)
-  --rect L T R B the rectangle; the window's visible area 50 50 519 351 by default
-  --points [FILE] one "X Y" point per line, from FILE or standard input ("-"): the segments
-                 of that sequence of presses, the first from (0, 0), each later one from the
-                 previous point
-  --json         one JSON object per segment, one per line
-  --help         this text
-  --version      the version
+  X1 Y1 X2 Y2      the segment, in pixels of the picture (y grows downward)
+  --rect L T R B   the rectangle; the window's visible area 50 50 519 351 by default
+  --points [FILE]  one "X Y" point per line, from FILE or standard input ("-"): the segments
+                   of that sequence of presses, the first from (0, 0), each later one from
+                   the previous point
+  --segments [FILE] one "X1 Y1 X2 Y2" segment per line, each traced on its own
+  --exam           an exercise set in the --segments format: every kind of segment at least
+                   once (when N allows), each with a '#' comment naming its kind; the same
+                   set for a seed on every machine
+  --seed S         the set's seed, 0 to 18446744073709551615; 1 by default
+  --count N        the set's size, 1 to 1000000; 40 by default
+  --check [FILE]   reads answers, one a line, "X1 Y1 X2 Y2 -> X1' Y1' X2' Y2'" for a visible
+                   segment or "X1 Y1 X2 Y2 -> none", or JSON lines as --json writes them, and
+                   compares each with clipdemo's. Each wrong answer is shown with the
+                   reference, its trace and the known faults that give exactly that answer:
+                   floor-division, rounding, floating-point, no-exchange, exchange-undone,
+                   edge-order, open-edges, divide-first, overflow
+  --run -- COMMAND [ARGS]
+                   with --check: runs COMMAND with an exercise set (--seed, --count) on its
+                   standard input, one "X1 Y1 X2 Y2" a line, closed after the last, and checks
+                   the answer lines it prints, in the order of the input. A crash, a hang, a
+                   non-zero status, output that is no answer or more than 64 KiB + 2 KiB a
+                   segment all fail the program
+  --timeout SECONDS with --run: the program's time limit; 10 by default
+  --json           one JSON object per segment, one per line; with --check, one object
+  --help           this text
+  --version        the version
 
-Exit status: 0 when done, 2 on bad input (one line on standard error).
+In the input, blank lines are skipped and '#' starts a comment that runs to the end of the
+line; a line may hold at most 4096 bytes.
+
+Region codes are four binary digits, the bits 8 bottom, 4 right, 2 top and 1 left, so that
+they read bottom, right, top, left: 1001 is left of and below the rectangle, 0000 inside.
+
+JSON of a segment:
+  segment       [[X1,Y1],[X2,Y2]], as given
+  rect          [L,T,R,B]
+  codes         [C1,C2]: the ends' region codes, 0 to 15, before any pass
+  codes_binary  the same as four-digit strings, ["0011","0000"]
+  visible       true when a part counts as visible
+  clipped       [[X1,Y1],[X2,Y2]], the ends as the routine leaves them, or null
+  passes        the passes in order, each with:
+    exchanged     true when P1 was inside and the ends were exchanged first
+    codes, codes_binary  P1's and P2's codes after any exchange, before the move
+    edge          "left", "top", "right" or "bottom": the edge P1 is moved onto
+    from          P1's coordinate along that edge before the move (Y for left and right,
+                  X for top and bottom)
+    delta         P2 - P1 along the edge, on the axis of from
+    offset        the edge's line - P1 across the edge (L - X1, T - Y1, R - X1 or B - Y1)
+    divisor       P2 - P1 across the edge
+    product       delta * offset, exact
+    quotient      product / divisor truncated toward zero: the new coordinate is
+                  from + quotient
+    moved         [X,Y], where P1 lands
+    code, code_binary  its region code
+
+JSON of --check, one object:
+  checked       the answers checked; with --run, the segments of the set
+  right         how many were right
+  wrong         each wrong answer: line (of the input, or of the program's output),
+                segment, expected and got (the clipped ends, or null when not visible),
+                faults (the names, empty when none fits) and differs_from_pass (the
+                reference's pass from which its figures lead elsewhere; 0: its first check)
+  run           with --run: status (the exit status, or null), signal (the signal that
+                ended the program, or null), timed_out, output_limit (true when it was
+                killed for that), bad_lines (the first 20 output lines that are no answer,
+                each with line and problem), bad_line_count (all of them), missing
+                (segments with no answer) and extra (answer lines beyond the set)
+
+Exit status: 0 when done, and for --check when every answer is right; 1 when an answer is
+wrong, the program failed, or the output could not be written; 2 on bad input (one line on
+standard error naming the line and the token).
 )";
 
 // Bad input: the one line for standard error.
@@ -43,135 +114,421 @@ bool IsOption(const std::string &Token) {
   return Token.size() > 1 && Token[0] == '-' && !(Token[1] >= '0' && Token[1] <= '9');
 }
 
-// A figure: an int32 in decimal, the whole token.
-std::optional<TBadInput> ParseFigure(const std::string &Token, int32_t &Value) {
-  const char *End = Token.data() + Token.size();
-  const auto [Ptr, Ec] = std::from_chars(Token.data(), End, Value);
-  if (Ec == std::errc::result_out_of_range)
-    return TBadInput{"'" + Token + "' is outside the 32-bit range -2147483648 to 2147483647"};
-  if (Ec != std::errc() || Ptr != End || Token.empty())
-    return TBadInput{"'" + Token + "' is not an integer"};
-  return std::nullopt;
+enum class TMode : uint8_t { Segment, Points, Segments, Exam, Check };
+
+const char *ModeName(TMode M) {
+  switch (M) {
+  case TMode::Points:
+    return "--points";
+  case TMode::Segments:
+    return "--segments";
+  case TMode::Exam:
+    return "--exam";
+  case TMode::Check:
+    return "--check";
+  case TMode::Segment:
+    break;
+  }
+  return "";
 }
 
 struct TOptions {
   TRect Rect = WindowVisibleArea;
-  bool Json = false;
-  bool Points = false;
-  std::string File; // empty or "-": standard input
+  bool RectGiven = false, Json = false;
+  TMode Mode = TMode::Segment;
+  std::optional<std::string> File; // absent or "-": standard input
   std::vector<std::string> Figures;
   int32_t Segment[4] = {0, 0, 0, 0}; // X1 Y1 X2 Y2, once the figures are read
+  std::optional<uint64_t> Seed;
+  std::optional<int> Count;
+  std::optional<double> Timeout;
+  bool Run = false;
+  std::vector<std::string> Command;
 };
+
+template <class T>
+std::optional<TBadInput> ParseNumber(const std::string &Token, T &Value, T Low, T High,
+                                     const char *Option) {
+  T V{};
+  const auto [Ptr, Ec] = std::from_chars(Token.data(), Token.data() + Token.size(), V);
+  if (Ec != std::errc() || Ptr != Token.data() + Token.size() || V < Low || V > High)
+    return TBadInput{Quote(Token) + " is not a value for " + Option};
+  Value = V;
+  return std::nullopt;
+}
 
 std::optional<TBadInput> ParseArgs(const std::vector<std::string> &Args, TOptions &O) {
   bool Options = true; // until "--"
+  const auto SetMode = [&O](TMode M) -> std::optional<TBadInput> {
+    if (O.Mode == M) return TBadInput{std::string("'") + ModeName(M) + "' is given twice"};
+    if (O.Mode != TMode::Segment)
+      return TBadInput{std::string("'") + ModeName(M) + "' does not go with '" + ModeName(O.Mode) +
+                       "'"};
+    O.Mode = M;
+    return std::nullopt;
+  };
   for (size_t I = 0; I < Args.size(); ++I) {
     const std::string &A = Args[I];
-    if (!Options || !IsOption(A)) {
-      if (O.Points) return TBadInput{"'" + A + "' is not expected with --points"};
+    if (O.Run && (!Options || A == "--" || !IsOption(A))) {
+      // The program's command, to the end.
+      O.Command.assign(Args.begin() + static_cast<long>(I) + (Options && A == "--" ? 1 : 0),
+                       Args.end());
+      if (O.Command.empty()) return TBadInput{"'--run' needs a command after '--'"};
+      break;
+    }
+    const bool TakesFile =
+        O.Mode == TMode::Points || O.Mode == TMode::Segments || (O.Mode == TMode::Check && !O.Run);
+    if (Options && !IsOption(A) && TakesFile && !O.File && O.Figures.empty()) {
+      // The mode's file may follow other options: --check --json answers.txt.
+      if (A.empty())
+        return TBadInput{std::string("'") + ModeName(O.Mode) +
+                         "' takes a file name, or '-' for standard input; '' is none"};
+      O.File = A;
+    } else if (!Options || !IsOption(A)) {
       O.Figures.push_back(A);
     } else if (A == "--") {
       Options = false;
     } else if (A == "--json") {
       O.Json = true;
     } else if (A == "--rect") {
+      if (O.RectGiven) return TBadInput{"'--rect' is given twice"};
+      O.RectGiven = true;
       int32_t *Sides[4] = {&O.Rect.Left, &O.Rect.Top, &O.Rect.Right, &O.Rect.Bottom};
       for (int32_t *Side : Sides) {
         if (++I >= Args.size() || IsOption(Args[I]))
           return TBadInput{"'--rect' needs four figures L T R B"};
-        if (auto Bad = ParseFigure(Args[I], *Side)) return Bad;
+        if (auto Bad = ParseFigure(Args[I], *Side)) return TBadInput{*Bad};
       }
-    } else if (A == "--points") {
-      O.Points = true;
-      if (I + 1 < Args.size() && !IsOption(Args[I + 1])) O.File = Args[++I];
+    } else if (A == "--points" || A == "--segments" || A == "--check") {
+      const TMode M = A == "--points"     ? TMode::Points
+                      : A == "--segments" ? TMode::Segments
+                                          : TMode::Check;
+      if (auto Bad = SetMode(M)) return Bad;
+    } else if (A == "--exam") {
+      if (auto Bad = SetMode(TMode::Exam)) return Bad;
+    } else if (A == "--seed" || A == "--count" || A == "--timeout") {
+      if ((A == "--seed" && O.Seed) || (A == "--count" && O.Count) ||
+          (A == "--timeout" && O.Timeout))
+        return TBadInput{"'" + A + "' is given twice"};
+      if (++I >= Args.size()) return TBadInput{"'" + A + "' needs a value"};
+      if (A == "--seed") {
+        uint64_t Seed = 0;
+        if (auto Bad = ParseNumber<uint64_t>(Args[I], Seed, 0, UINT64_MAX, "--seed")) return Bad;
+        O.Seed = Seed;
+      } else if (A == "--count") {
+        int Count = 0;
+        if (auto Bad = ParseNumber(Args[I], Count, 1, MaxExamCount, "--count (1 to 1000000)"))
+          return Bad;
+        O.Count = Count;
+      } else {
+        double Seconds = 0;
+        if (auto Bad = ParseNumber(Args[I], Seconds, 0.001, 86400.0, "--timeout (seconds)"))
+          return Bad;
+        O.Timeout = Seconds;
+      }
+    } else if (A == "--run") {
+      if (O.Run) return TBadInput{"'--run' is given twice"};
+      O.Run = true;
     } else {
-      return TBadInput{"unknown option '" + A + "' (try --help)"};
+      return TBadInput{"unknown option " + Quote(A) + " (try --help)"};
     }
   }
-  if (O.Points) return std::nullopt;
+  // Nothing given is silently dropped: each option goes with its mode or is refused.
+  if (O.Run && O.Mode != TMode::Check) return TBadInput{"'--run' goes only with --check"};
+  if (O.Run && O.Command.empty()) return TBadInput{"'--run' needs a command after '--'"};
+  if (O.Run && O.File) return TBadInput{Quote(*O.File) + " is not expected with --check --run"};
+  const bool MakesSet = O.Mode == TMode::Exam || O.Run;
+  if (O.Seed && !MakesSet) return TBadInput{"'--seed' goes only with --exam or --check --run"};
+  if (O.Count && !MakesSet) return TBadInput{"'--count' goes only with --exam or --check --run"};
+  if (O.Timeout && !O.Run) return TBadInput{"'--timeout' goes only with --check --run"};
+  if (O.RectGiven && (O.Mode == TMode::Exam || O.Mode == TMode::Check))
+    return TBadInput{std::string("'--rect' does not go with ") + ModeName(O.Mode) +
+                     ": exercises are clipped against the window's visible area"};
+  if (O.Json && O.Mode == TMode::Exam)
+    return TBadInput{"'--json' does not go with --exam, whose set is in the --segments format"};
+  if (O.Mode != TMode::Segment) {
+    if (!O.Figures.empty())
+      return TBadInput{Quote(O.Figures[0]) + " is not expected with " + ModeName(O.Mode)};
+    return std::nullopt;
+  }
   if (O.Figures.size() > 4)
-    return TBadInput{"'" + O.Figures[4] + "' is one figure too many: expected X1 Y1 X2 Y2"};
+    return TBadInput{Quote(O.Figures[4]) + " is one figure too many: expected X1 Y1 X2 Y2"};
   for (size_t I = 0; I < O.Figures.size(); ++I)
-    if (auto Bad = ParseFigure(O.Figures[I], O.Segment[I])) return Bad;
+    if (auto Bad = ParseFigure(O.Figures[I], O.Segment[I])) return TBadInput{*Bad};
   if (O.Figures.empty()) return TBadInput{"no segment given: expected X1 Y1 X2 Y2 (try --help)"};
   if (O.Figures.size() < 4)
-    return TBadInput{"only " + std::to_string(O.Figures.size()) + " figures given, up to '" +
-                     O.Figures.back() + "': expected X1 Y1 X2 Y2"};
+    return TBadInput{"only " + std::to_string(O.Figures.size()) + " figures given, up to " +
+                     Quote(O.Figures.back()) + ": expected X1 Y1 X2 Y2"};
   return std::nullopt;
 }
 
-void Print(const TOptions &O, const TSegment &S, bool First, std::ostream &Out) {
+void Print(const TOptions &O, const TSegment &S, bool First, TOutput &Out) {
   const TClipTrace Trace = TraceClipSegment(S, O.Rect);
   if (O.Json) {
-    Out << TraceJson(Trace) << '\n';
+    Out << TraceJson(Trace) << "\n";
   } else {
-    if (!First) Out << '\n';
+    if (!First) Out << "\n";
     Out << TraceText(Trace);
   }
-  Out.flush(); // what was printed before a bad line stays printed
 }
 
-// One point per line; blank lines are skipped. Returns the bad line's message, if any.
-std::optional<TBadInput> RunPoints(const TOptions &O, std::istream &In, std::ostream &Out) {
-  TPoint Last{0, 0}; // as the window starts
-  std::string Line;
-  bool First = true;
-  for (int Number = 1; std::getline(In, Line); ++Number) {
-    std::istringstream Words(Line);
-    std::vector<std::string> Tokens;
-    for (std::string W; Words >> W;) Tokens.push_back(W);
-    if (Tokens.empty()) continue;
-    const std::string Where = "line " + std::to_string(Number) + ": ";
-    TPoint P;
-    for (size_t I = 0; I < Tokens.size() && I < 2; ++I)
-      if (auto Bad = ParseFigure(Tokens[I], I == 0 ? P.X : P.Y))
-        return TBadInput{Where + Bad->Message};
-    if (Tokens.size() == 1)
-      return TBadInput{Where + "'" + Tokens[0] + "' stands alone: expected X Y"};
-    if (Tokens.size() > 2)
-      return TBadInput{Where + "'" + Tokens[2] + "' is one figure too many: expected X Y"};
-    Print(O, {Last, P}, First, Out);
-    First = false;
-    Last = P;
+std::string Where(long Line) {
+  return "line " + std::to_string(Line) + ": ";
+}
+
+// Figures of one line, comments and blanks aside; Expected names the form. False with Bad set
+// on a bad line, false with Bad empty on a line with none.
+bool LineFigures(std::string_view Line, int32_t *Slots, size_t Count, const char *Expected,
+                 std::string &Bad) {
+  std::string_view Rest = WithoutComment(Line), Token;
+  size_t Got = 0;
+  while (NextToken(Rest, Token)) {
+    if (Got == Count) {
+      Bad = Quote(Token) + " is one figure too many: expected " + Expected;
+      return false;
+    }
+    if (auto Problem = ParseFigure(Token, Slots[Got])) {
+      Bad = *Problem;
+      return false;
+    }
+    ++Got;
   }
+  if (Got == 0) return false;
+  if (Got < Count) {
+    Bad = Count == 2 ? Quote(Token) + " stands alone: expected X Y"
+                     : "only " + std::to_string(Got) + " figures: expected " + Expected;
+    return false;
+  }
+  return true;
+}
+
+// --points and --segments: one trace per line, streamed. What came before a bad line stays
+// printed.
+std::optional<TBadInput> RunLines(const TOptions &O, TLineReader &Reader, TOutput &Out) {
+  TPoint Last{0, 0}; // as the window starts
+  bool First = true;
+  std::string Line, Bad;
+  while (!Out.Failed() && Reader.Next(Line)) {
+    int32_t F[4];
+    const bool Points = O.Mode == TMode::Points;
+    if (!LineFigures(Line, F, Points ? 2 : 4, Points ? "X Y" : "X1 Y1 X2 Y2", Bad)) {
+      if (!Bad.empty()) return TBadInput{Where(Reader.Number()) + Bad};
+      continue;
+    }
+    const TSegment S = Points ? TSegment{Last, {F[0], F[1]}} : TSegment{{F[0], F[1]}, {F[2], F[3]}};
+    Print(O, S, First, Out);
+    First = false;
+    Last = S.P2;
+  }
+  if (!Reader.Problem().empty()) return TBadInput{Reader.Problem()};
   return std::nullopt;
+}
+
+void PrintReport(const TOptions &O, const TCheckReport &Report, const std::string &RunJson,
+                 const std::string &RunText, TOutput &Out) {
+  if (O.Json) {
+    Out << Report.JsonOpen() << RunJson << "}\n";
+  } else {
+    Out << Report.Text();
+    if (!RunText.empty()) Out << "\n" << RunText;
+  }
+}
+
+std::optional<TBadInput> RunCheck(const TOptions &O, TLineReader &Reader, TOutput &Out,
+                                  bool &AllRight) {
+  TCheckReport Report(WindowVisibleArea);
+  std::string Line, Problem;
+  while (Reader.Next(Line)) {
+    TSubmitted Got;
+    switch (ParseAnswerLine(Line, Got, Problem)) {
+    case TLineKind::Blank:
+      break;
+    case TLineKind::Bad:
+      return TBadInput{Where(Reader.Number()) + Problem};
+    case TLineKind::Answer:
+      Report.Add(Reader.Number(), Got);
+      break;
+    }
+  }
+  if (!Reader.Problem().empty()) return TBadInput{Reader.Problem()};
+  if (Report.Checked() == 0) return TBadInput{"no answers to check"};
+  PrintReport(O, Report, "", "", Out);
+  AllRight = Report.Right() == Report.Checked();
+  return std::nullopt;
+}
+
+std::string SecondsText(double Seconds) {
+  char Text[32];
+  std::snprintf(Text, sizeof Text, "%g", Seconds);
+  return Text;
+}
+
+std::string SignalName(int Signal) {
+  const char *Name = strsignal(Signal);
+  return std::to_string(Signal) + (Name ? std::string(" (") + Name + ")" : "");
+}
+
+// --check --run: the set to the program, its answers checked line by line in order.
+std::optional<TBadInput> RunCheckProgram(const TOptions &O, TOutput &Out, bool &AllRight) {
+  const int Count = O.Count.value_or(DefaultExamCount);
+  const std::vector<TExamItem> Set =
+      MakeExam(O.Seed.value_or(DefaultExamSeed), Count, WindowVisibleArea);
+  std::string Input;
+  for (const TExamItem &Item : Set) {
+    const TSegment &S = Item.Segment;
+    Input += std::to_string(S.P1.X) + " " + std::to_string(S.P1.Y) + " " + std::to_string(S.P2.X) +
+             " " + std::to_string(S.P2.Y) + "\n";
+  }
+  const size_t Limit = 65536 + 2048 * Set.size();
+  const TProgramRun Run = RunProgram(O.Command, Input, O.Timeout.value_or(10.0), Limit);
+  if (!Run.StartProblem.empty()) return TBadInput{Run.StartProblem};
+
+  TCheckReport Report(WindowVisibleArea);
+  std::vector<std::pair<long, std::string>> BadLines;
+  size_t Answered = 0;
+  long Extra = 0, Number = 0;
+  const std::string_view Output = Run.Output;
+  for (size_t Start = 0; Start < Output.size();) {
+    size_t End = Output.find('\n', Start);
+    if (End == std::string_view::npos) End = Output.size();
+    const std::string_view Line = Output.substr(Start, End - Start);
+    Start = End + 1;
+    ++Number;
+    if (Line.size() > TLineReader::MaxLineBytes) {
+      BadLines.emplace_back(Number, "the line is longer than 4096 bytes");
+      continue;
+    }
+    TSubmitted Got;
+    std::string Problem;
+    const TLineKind Kind = ParseAnswerLine(Line, Got, Problem);
+    if (Kind == TLineKind::Blank) continue;
+    if (Kind == TLineKind::Bad) {
+      BadLines.emplace_back(Number, Problem);
+      continue;
+    }
+    if (Answered == Set.size()) {
+      ++Extra;
+      continue;
+    }
+    const TSegment &Want = Set[Answered].Segment;
+    if (!(Got.Segment == Want)) {
+      BadLines.emplace_back(Number, "answers " + AnswerText({true, Got.Segment}) +
+                                        ", but segment " + std::to_string(Answered + 1) +
+                                        " of the set is " + AnswerText({true, Want}));
+      ++Answered; // the segment it should have answered stays unanswered
+      continue;
+    }
+    ++Answered;
+    Report.Add(Number, Got);
+  }
+  const long Missing = static_cast<long>(Set.size()) - static_cast<long>(Answered);
+  Report.CountAll(static_cast<long>(Set.size()));
+  // Junk can run to the output limit; the first lines of it say enough.
+  const long BadCount = static_cast<long>(BadLines.size());
+  if (BadLines.size() > 20) BadLines.resize(20);
+
+  std::string Text, Json = R"(,"run":{"status":)";
+  Json += Run.Exited ? std::to_string(Run.Status) : "null";
+  Json += ",\"signal\":" + (Run.Signal ? std::to_string(Run.Signal) : std::string("null"));
+  Json += std::string(",\"timed_out\":") + (Run.TimedOut ? "true" : "false");
+  Json += std::string(",\"output_limit\":") + (Run.OutputLimit ? "true" : "false");
+  Json += ",\"bad_lines\":[";
+  for (size_t I = 0; I < BadLines.size(); ++I)
+    Json += (I ? "," : "") + std::string("{\"line\":") + std::to_string(BadLines[I].first) +
+            ",\"problem\":" + JsonString(BadLines[I].second) + "}";
+  Json += "],\"bad_line_count\":" + std::to_string(BadCount);
+  Json += ",\"missing\":" + std::to_string(Missing) + ",\"extra\":" + std::to_string(Extra) + "}";
+  if (Run.TimedOut)
+    Text += "The program hung: it was stopped at its time limit of " +
+            SecondsText(O.Timeout.value_or(10.0)) + " s.\n";
+  if (Run.OutputLimit)
+    Text += "The program printed more than " + std::to_string(Limit) + " bytes and was stopped.\n";
+  if (Run.Signal)
+    Text += "The program crashed: it was ended by signal " + SignalName(Run.Signal) + ".\n";
+  if (Run.Exited && Run.Status != 0)
+    Text += "The program ended with status " + std::to_string(Run.Status) + ", not 0.\n";
+  for (const auto &[Line, Problem] : BadLines)
+    Text += "Line " + std::to_string(Line) + " of its output is garbage: " + Problem + "\n";
+  if (BadCount > static_cast<long>(BadLines.size()))
+    Text += "And " + std::to_string(BadCount - static_cast<long>(BadLines.size())) +
+            " more lines of garbage.\n";
+  if (Missing > 0)
+    Text += "It gave no answer for " + std::to_string(Missing) + " of the " +
+            std::to_string(Set.size()) + " segments.\n";
+  if (Extra > 0) Text += "It printed " + std::to_string(Extra) + " answer lines beyond the set.\n";
+  PrintReport(O, Report, Json, Text, Out);
+  AllRight = Text.empty() && Report.Right() == Report.Checked();
+  return std::nullopt;
+}
+
+std::optional<TBadInput> RunMode(const TOptions &O, TByteSource &In, TOutput &Out, bool &AllRight) {
+  if (O.Mode == TMode::Segment) {
+    const int32_t *V = O.Segment;
+    Print(O, {{V[0], V[1]}, {V[2], V[3]}}, true, Out);
+    return std::nullopt;
+  }
+  if (O.Mode == TMode::Exam) {
+    const uint64_t Seed = O.Seed.value_or(DefaultExamSeed);
+    const int Count = O.Count.value_or(DefaultExamCount);
+    Out << "# cliptrace --exam --seed " << std::to_string(Seed) << " --count "
+        << std::to_string(Count) << "\n# Answer each line with: X1 Y1 X2 Y2 -> X1' Y1' X2' Y2'"
+        << " (the clipped ends in the order the routine leaves them), or X1 Y1 X2 Y2 -> none\n";
+    for (const TExamItem &Item : MakeExam(Seed, Count, WindowVisibleArea)) {
+      if (Out.Failed()) break;
+      Out << ExamLine(Item) << "\n";
+    }
+    return std::nullopt;
+  }
+  if (O.Run) return RunCheckProgram(O, Out, AllRight);
+  std::unique_ptr<TByteSource> File;
+  if (O.File && *O.File != "-") {
+    std::string Problem;
+    File = OpenFileSource(*O.File, Problem);
+    if (!File) return TBadInput{Problem};
+  }
+  TLineReader Reader(File ? *File : In, &Out);
+  if (O.Mode == TMode::Check) return RunCheck(O, Reader, Out, AllRight);
+  return RunLines(O, Reader, Out);
 }
 
 } // namespace
 
-int RunClipTrace(const std::vector<std::string> &Args, std::istream &In, std::ostream &Out,
+int RunClipTrace(const std::vector<std::string> &Args, TByteSource &In, TByteSink &Out,
                  std::ostream &Err) {
+  TOutput Output(Out);
+  // A failed write ends the work at once with status 1; a broken pipe ends it quietly.
+  const auto Finish = [&](int Status) {
+    if (Output.Flush()) return Status;
+    if (auto Message = WriteFailureMessage(Output.Error()))
+      Err << "cliptrace: " << *Message << "\n";
+    return 1;
+  };
   for (const std::string &A : Args) {
     if (A == "--") break;
     if (A == "--help" || A == "-h") {
-      Out << Usage;
-      return 0;
+      Output << Usage;
+      return Finish(0);
     }
     if (A == "--version") {
-      Out << "cliptrace " << CLIPDEMO_VERSION << '\n';
-      return 0;
+      Output << "cliptrace " << CLIPDEMO_VERSION << "\n";
+      return Finish(0);
     }
   }
   TOptions O;
   std::optional<TBadInput> Bad = ParseArgs(Args, O);
-  if (!Bad && O.Points) {
-    if (O.File.empty() || O.File == "-") {
-      Bad = RunPoints(O, In, Out);
-    } else {
-      std::ifstream File(O.File);
-      if (!File) {
-        Err << "cliptrace: cannot open '" << O.File << "'\n";
-        return 2;
-      }
-      Bad = RunPoints(O, File, Out);
-    }
-  } else if (!Bad) {
-    const int32_t *V = O.Segment;
-    Print(O, {{V[0], V[1]}, {V[2], V[3]}}, true, Out);
-  }
+  bool AllRight = true;
+  if (!Bad) Bad = RunMode(O, In, Output, AllRight);
+  if (Output.Failed() || !Output.Flush()) return Finish(1);
   if (Bad) {
-    Err << "cliptrace: " << Bad->Message << '\n';
+    Err << "cliptrace: " << Bad->Message << "\n";
     return 2;
   }
-  return 0;
+  return AllRight ? 0 : 1;
+}
+
+int RunClipTrace(const std::vector<std::string> &Args, std::istream &In, std::ostream &Out,
+                 std::ostream &Err) {
+  TStreamSource Source(In);
+  TStreamSink Sink(Out);
+  return RunClipTrace(Args, Source, Sink, Err);
 }

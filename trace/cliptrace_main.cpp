@@ -1,10 +1,25 @@
 #include "trace/cliptrace_cli.h"
+#include "trace/text_io.h"
 
+#include <fcntl.h>
 #include <iostream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 int main(int Argc, char **Argv) {
+  // A closed standard stream is held by /dev/null opened the wrong way round: using it then
+  // fails as the closed one would (EBADF), and no file opened later takes its number.
+  for (int Fd = 0; Fd <= 2; ++Fd)
+    if (fcntl(Fd, F_GETFD) < 0) {
+      const int Held = open("/dev/null", Fd == 0 ? O_WRONLY : O_RDONLY);
+      if (Held >= 0 && Held != Fd) {
+        dup2(Held, Fd);
+        close(Held);
+      }
+    }
   const std::vector<std::string> Args(Argv + 1, Argv + Argc);
-  return RunClipTrace(Args, std::cin, std::cout, std::cerr);
+  TFdSource In(0, "standard input");
+  TFdSink Out(1);
+  return RunClipTrace(Args, In, Out, std::cerr);
 }

@@ -36,18 +36,6 @@ std::string Term(Int128 V) {
   return V < 0 ? "(" + Decimal(V) + ")" : Decimal(V);
 }
 
-std::string PointText(const TPoint &P) {
-  return "(" + std::to_string(P.X) + ", " + std::to_string(P.Y) + ")";
-}
-
-std::string PointJson(const TPoint &P) {
-  return "[" + std::to_string(P.X) + "," + std::to_string(P.Y) + "]";
-}
-
-std::string SegmentJson(const TSegment &S) {
-  return "[" + PointJson(S.P1) + "," + PointJson(S.P2) + "]";
-}
-
 // Product / Divisor in decimals, to show what the truncation drops: up to three digits, with
 // "..." when more would follow.
 std::string ExactQuotient(Int128 Product, Int128 Divisor) {
@@ -91,16 +79,24 @@ std::string EdgeLineText(const TClipPass &P, const TRect &R) {
   return "";
 }
 
-// "left, top": the sides a code names, in the order of its bits.
-std::string SidesText(TRegionCode Code) {
+// "left, top": the sides a code names, in the order of its bits; Last joins the last two.
+std::string SidesText(TRegionCode Code, const char *Last = ", ") {
   const char *Names[4] = {"left", "top", "right", "bottom"};
   std::string Text;
+  const int Count = __builtin_popcount(Code);
+  int Seen = 0;
   for (int I = 0; I < 4; ++I) {
     if ((Code & (1 << I)) == 0) continue;
-    Text += Text.empty() ? "" : ", ";
+    Text += Seen == 0 ? "" : (Seen == Count - 1 ? Last : ", ");
     Text += Names[I];
+    ++Seen;
   }
   return Text;
+}
+
+std::string CodesJson(TRegionCode A, TRegionCode B) {
+  return R"("codes":[)" + std::to_string(A) + "," + std::to_string(B) + R"(],"codes_binary":[")" +
+         CodeBinary(A) + "\",\"" + CodeBinary(B) + "\"]";
 }
 
 std::string EndText(const char *Name, const TPoint &P, TRegionCode Code) {
@@ -109,11 +105,28 @@ std::string EndText(const char *Name, const TPoint &P, TRegionCode Code) {
 
 } // namespace
 
-std::string CodeText(TRegionCode Code) {
+std::string PointText(const TPoint &P) {
+  return "(" + std::to_string(P.X) + ", " + std::to_string(P.Y) + ")";
+}
+
+namespace {
+std::string PointJson(const TPoint &P) {
+  return "[" + std::to_string(P.X) + "," + std::to_string(P.Y) + "]";
+}
+} // namespace
+
+std::string SegmentJson(const TSegment &S) {
+  return "[" + PointJson(S.P1) + "," + PointJson(S.P2) + "]";
+}
+
+std::string CodeBinary(TRegionCode Code) {
   std::string Text;
   for (int Bit = 8; Bit >= 1; Bit /= 2) Text += (Code & Bit) ? '1' : '0';
-  Text += ": ";
-  return Text + (Code == 0 ? "inside" : SidesText(Code));
+  return Text;
+}
+
+std::string CodeText(TRegionCode Code) {
+  return CodeBinary(Code) + ": " + (Code == 0 ? "inside" : SidesText(Code));
 }
 
 std::string TraceText(const TClipTrace &T) {
@@ -137,7 +150,10 @@ std::string TraceText(const TClipTrace &T) {
     }
     const bool OneSide = (P.C1 & (P.C1 - 1)) == 0;
     Text += "  move P1 onto the " + EdgeLineText(P, R);
-    Text += OneSide ? "\n" : ", the first of " + SidesText(P.C1) + "\n";
+    // Which of several edges comes first is where students go wrong; say the order in full.
+    Text += OneSide ? "\n"
+                    : ": of its sides " + SidesText(P.C1, " and ") + ", " + EdgeName(P.Edge) +
+                          " comes first in the order left, top, right, bottom\n";
     Text += "  " + FormulaText(P) + "\n";
     Text += "  " + EndText("P1", P.Moved, P.MovedCode) + "\n";
     C1 = P.MovedCode;
@@ -161,6 +177,7 @@ std::string TraceJson(const TClipTrace &T) {
   std::string Json = "{\"segment\":" + SegmentJson(T.Source) + ",\"rect\":[" +
                      std::to_string(R.Left) + "," + std::to_string(R.Top) + "," +
                      std::to_string(R.Right) + "," + std::to_string(R.Bottom) + "]";
+  Json += "," + CodesJson(T.C1, T.C2);
   Json += std::string(",\"visible\":") + (T.Visible ? "true" : "false");
   Json += ",\"clipped\":" + (T.Visible ? SegmentJson(T.Clipped) : std::string("null"));
   Json += ",\"passes\":[";
@@ -170,7 +187,7 @@ std::string TraceJson(const TClipTrace &T) {
     Json += First ? "" : ",";
     First = false;
     Json += std::string("{\"exchanged\":") + (P.Exchanged ? "true" : "false");
-    Json += ",\"codes\":[" + std::to_string(P.C1) + "," + std::to_string(P.C2) + "]";
+    Json += "," + CodesJson(P.C1, P.C2);
     Json += std::string(R"(,"edge":")") + EdgeName(P.Edge) + "\"";
     Json += ",\"from\":" + std::to_string(P.From);
     Json += ",\"delta\":" + std::to_string(F.Delta);
@@ -179,7 +196,8 @@ std::string TraceJson(const TClipTrace &T) {
     Json += ",\"product\":" + Decimal(F.Product);
     Json += ",\"quotient\":" + std::to_string(F.Quotient);
     Json += ",\"moved\":" + PointJson(P.Moved);
-    Json += ",\"code\":" + std::to_string(P.MovedCode) + "}";
+    Json += ",\"code\":" + std::to_string(P.MovedCode);
+    Json += R"(,"code_binary":")" + CodeBinary(P.MovedCode) + "\"}";
   }
   return Json + "]}";
 }

@@ -7,6 +7,9 @@
 
 #include <string>
 
+// "0011": bits 8, 4, 2, 1, that is bottom, right, top, left.
+std::string CodeBinary(TRegionCode Code);
+
 // "0011: left, top", or "0000: inside".
 std::string CodeText(TRegionCode Code);
 
@@ -15,3 +18,7 @@ std::string TraceText(const TClipTrace &Trace);
 
 // One JSON object on one line, without the newline.
 std::string TraceJson(const TClipTrace &Trace);
+
+// (X, Y) and [[X1,Y1],[X2,Y2]], as the trace writes them.
+std::string PointText(const TPoint &P);
+std::string SegmentJson(const TSegment &S);

@@ -1,18 +1,24 @@
 #!/usr/bin/env python3
-"""The README's Classroom section shows cliptrace's real output: each console block in it is
-run with the built cliptrace and must print exactly what the README shows."""
+"""The README's Classroom section, and the teacher's guide, show cliptrace's real output: each
+console block in them is run with the built cliptrace and must print exactly what is shown.
+Usage: readme_classroom_test.py FILE CLIPTRACE [SECTION]; without SECTION, the Classroom
+section; with "all", the whole file."""
 import re
 import subprocess
 import sys
 
 readme, cliptrace = sys.argv[1], sys.argv[2]
+heading = sys.argv[3] if len(sys.argv) > 3 else "## Classroom"
 text = open(readme, encoding="utf-8").read()
-start = text.index("## Classroom")
-end = text.find("\n## ", start + 1)
-section = text[start : end if end != -1 else len(text)]
+if heading == "all":
+    section = text
+else:
+    start = text.index(heading)
+    end = text.find("\n## ", start + 1)
+    section = text[start : end if end != -1 else len(text)]
 blocks = re.findall(r"```console\n\$ (.*?)\n(.*?)```", section, re.S)
 if not blocks:
-    sys.exit("no console blocks in the Classroom section")
+    sys.exit(f"no console blocks in {heading}")
 failed = 0
 for command, shown in blocks:
     run = command.replace("cliptrace", f"'{cliptrace}'")

@@ -158,7 +158,8 @@ TEST(TraceText, ReadsAsTheMethodIsTaught) {
             "P1 (0, 0) code 0011: left, top\n"
             "P2 (100, 100) code 0000: inside\n"
             "Pass 1: P1 is outside\n"
-            "  move P1 onto the left edge, x = 50, the first of left, top\n"
+            "  move P1 onto the left edge, x = 50: of its sides left and top, left comes first in "
+            "the order left, top, right, bottom\n"
             "  y = 0 + 100 * 50 / 100 = 50\n"
             "  P1 (50, 50) code 0000: inside\n"
             "Visible after pass 1: both codes are 0000\n"
@@ -186,15 +187,18 @@ TEST(TraceText, ReadsAsTheMethodIsTaught) {
 
 TEST(TraceJson, OneObjectWithTheDocumentedFields) {
   EXPECT_EQ(TraceJson(TraceClipSegment({{27, 349}, {154, 362}}, VisibleArea)),
-            R"({"segment":[[27,349],[154,362]],"rect":[50,50,519,351],"visible":true,)"
+            R"({"segment":[[27,349],[154,362]],"rect":[50,50,519,351],"codes":[1,8],)"
+            R"("codes_binary":["0001","1000"],"visible":true,)"
             R"("clipped":[[50,351],[50,351]],"passes":[{"exchanged":false,"codes":[1,8],)"
+            R"("codes_binary":["0001","1000"],)"
             R"("edge":"left","from":349,"delta":13,"offset":23,"divisor":127,"product":299,)"
-            R"("quotient":2,"moved":[50,351],"code":0},{"exchanged":true,"codes":[8,0],)"
+            R"("quotient":2,"moved":[50,351],"code":0,"code_binary":"0000"},)"
+            R"({"exchanged":true,"codes":[8,0],"codes_binary":["1000","0000"],)"
             R"("edge":"bottom","from":154,"delta":-104,"offset":-11,"divisor":-11,)"
-            R"("product":1144,"quotient":-104,"moved":[50,351],"code":0}]})");
+            R"("product":1144,"quotient":-104,"moved":[50,351],"code":0,"code_binary":"0000"}]})");
   EXPECT_EQ(TraceJson(TraceClipSegment({{10, 200}, {10, 300}}, VisibleArea)),
-            R"({"segment":[[10,200],[10,300]],"rect":[50,50,519,351],"visible":false,)"
-            R"("clipped":null,"passes":[]})");
+            R"({"segment":[[10,200],[10,300]],"rect":[50,50,519,351],"codes":[1,1],)"
+            R"("codes_binary":["0001","0001"],"visible":false,"clipped":null,"passes":[]})");
   // A product beyond 64 bits is printed in full.
   EXPECT_NE(TraceJson(TraceClipSegment({{Min, Min}, {Max, Max}}, {Max, Min, Max, Max}))
                 .find(R"("product":18446744065119617025,)"),
@@ -252,7 +256,7 @@ TEST(ClipTrace, BadInputGivesOneLineNamingTheTokenAndStatus2) {
        "cliptrace: line 2: '99999999999' is outside the 32-bit range -2147483648 to 2147483647\n"},
       {{"--points", "/nonexistent/points.txt"},
        "",
-       "cliptrace: cannot open '/nonexistent/points.txt'\n"},
+       "cliptrace: cannot open '/nonexistent/points.txt': No such file or directory\n"},
   };
   for (const Case &C : Cases) {
     const TRun R = RunCli(C.Args, C.Input);

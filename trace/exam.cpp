@@ -1,0 +1,231 @@
+#include "trace/exam.h"
+
+#include "geometry/clipping.h"
+#include "trace/clip_trace.h"
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
+#include <utility>
+
+uint64_t TExamRandom::Next() {
+  uint64_t Z = (FState += 0x9E3779B97F4A7C15ULL);
+  Z = (Z ^ (Z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  Z = (Z ^ (Z >> 27)) * 0x94D049BB133111EBULL;
+  return Z ^ (Z >> 31);
+}
+
+int64_t TExamRandom::Between(int64_t Low, int64_t High) {
+  const auto Span = static_cast<uint64_t>(High - Low) + 1;
+  return Low + static_cast<int64_t>(Span == 0 ? Next() : Next() % Span);
+}
+
+namespace {
+
+constexpr int32_t Min = std::numeric_limits<int32_t>::min();
+constexpr int32_t Max = std::numeric_limits<int32_t>::max();
+
+class TMaker {
+public:
+  TMaker(TExamRandom &Random, const TRect &R) : FRandom(Random), FR(R) {}
+
+  int32_t In(int32_t Low, int32_t High) { return static_cast<int32_t>(FRandom.Between(Low, High)); }
+  bool Coin() { return FRandom.Next() % 2 == 0; }
+  // Strictly inside, off the edges, so that the kinds on an edge stay their own.
+  TPoint Inside() { return {In(FR.Left + 1, FR.Right - 1), In(FR.Top + 1, FR.Bottom - 1)}; }
+  // Beyond one edge only (0 left, 1 top, 2 right, 3 bottom), within 200 pixels.
+  TPoint Beyond(int Edge) {
+    const TPoint P = Inside();
+    switch (Edge) {
+    case 0:
+      return {In(FR.Left - 200, FR.Left - 1), P.Y};
+    case 1:
+      return {P.X, In(FR.Top - 200, FR.Top - 1)};
+    case 2:
+      return {In(FR.Right + 1, FR.Right + 200), P.Y};
+    default:
+      return {P.X, In(FR.Bottom + 1, FR.Bottom + 200)};
+    }
+  }
+  // Beyond two edges at a corner.
+  TPoint BeyondCorner() {
+    const int32_t X = Coin() ? In(FR.Left - 200, FR.Left - 1) : In(FR.Right + 1, FR.Right + 200);
+    const int32_t Y = Coin() ? In(FR.Top - 200, FR.Top - 1) : In(FR.Bottom + 1, FR.Bottom + 200);
+    return {X, Y};
+  }
+  TSegment EitherWay(TPoint A, TPoint B) { return Coin() ? TSegment{A, B} : TSegment{B, A}; }
+
+  TSegment Make(int Kind);
+
+private:
+  TSegment CornerMiss();
+  TSegment NegativeQuotient();
+  TSegment Extremes();
+  TExamRandom &FRandom;
+  TRect FR;
+};
+
+// Whether the exact segment misses the closed rectangle: the boxes are apart, or all four
+// corners lie strictly on one side of the line.
+bool MissesExactly(const TSegment &S, const TRect &R) {
+  const auto [X1, X2] = std::minmax(S.P1.X, S.P2.X);
+  const auto [Y1, Y2] = std::minmax(S.P1.Y, S.P2.Y);
+  if (X2 < R.Left || X1 > R.Right || Y2 < R.Top || Y1 > R.Bottom) return true;
+  const int64_t Dx = int64_t{S.P2.X} - S.P1.X, Dy = int64_t{S.P2.Y} - S.P1.Y;
+  int Above = 0, Below = 0;
+  for (const TPoint C : {TPoint{R.Left, R.Top}, TPoint{R.Right, R.Top}, TPoint{R.Left, R.Bottom},
+                         TPoint{R.Right, R.Bottom}}) {
+    const int64_t Cross = Dx * (int64_t{C.Y} - S.P1.Y) - Dy * (int64_t{C.X} - S.P1.X);
+    Above += Cross > 0;
+    Below += Cross < 0;
+  }
+  return Above == 4 || Below == 4;
+}
+
+// Passes outside a corner, yet the rounded moves put both ends on one pixel: visible, and
+// nothing blue is drawn.
+TSegment TMaker::CornerMiss() {
+  for (int Try = 0; Try < 200000; ++Try) {
+    const bool Right = Coin(), Bottom = Coin();
+    const int32_t Cx = Right ? FR.Right : FR.Left, Cy = Bottom ? FR.Bottom : FR.Top;
+    const int32_t Sx = Right ? 1 : -1, Sy = Bottom ? 1 : -1;
+    // One end beside the corner, outside the side edge; the other beyond the top or bottom.
+    const TPoint A{Cx + Sx * In(1, 60), Cy - Sy * In(0, 6)};
+    const TPoint B{Cx - Sx * In(1, 200), Cy + Sy * In(1, 30)};
+    const TSegment S = EitherWay(A, B);
+    TSegment Clipped;
+    if (ClipSegment(S, Clipped, FR) && Clipped.P1 == Clipped.P2 && MissesExactly(S, FR)) return S;
+  }
+  return {{FR.Left - 23, FR.Bottom - 2}, {FR.Left + 104, FR.Bottom + 11}}; // never reached
+}
+
+// A step whose exact quotient is negative and more than half a pixel from a whole one, so that
+// truncation, rounding down and rounding to nearest all give different figures.
+TSegment TMaker::NegativeQuotient() {
+  for (int Try = 0; Try < 200000; ++Try) {
+    const TSegment S = EitherWay(Inside(), Coin() ? Beyond(In(0, 3)) : BeyondCorner());
+    for (const TClipPass &P : TraceClipSegment(S, FR).Passes) {
+      const TStepFigures &F = P.Figures;
+      const Int128 Rest = F.Product % F.Divisor;
+      if ((F.Product < 0) != (F.Divisor < 0) && Rest != 0 &&
+          2 * (Rest < 0 ? -Rest : Rest) > (F.Divisor < 0 ? -F.Divisor : F.Divisor))
+        return S;
+    }
+  }
+  return {{40, 60}, {60, 51}}; // never reached
+}
+
+// Through the area from a corner of the int32 range: products far beyond 32 bits on both axes.
+TSegment TMaker::Extremes() {
+  const TPoint Far{Coin() ? Min : Max, Coin() ? Min : Max};
+  const TPoint Opposite{Far.X == Min ? Max : Min, Far.Y == Min ? Max : Min};
+  return EitherWay(Far, In(0, 2) == 0 ? Opposite : Inside());
+}
+
+const char *const KindNames[] = {
+    "inside",
+    "trivial reject: both ends left of the area",
+    "trivial reject: both ends above the area",
+    "trivial reject: both ends right of the area",
+    "trivial reject: both ends below the area",
+    "one end outside the left edge",
+    "one end outside the top edge",
+    "one end outside the right edge",
+    "one end outside the bottom edge",
+    "one end beyond a corner",
+    "both ends outside, crossing the area",
+    "corner miss: visible, but nothing blue is drawn",
+    "an end on the right column", // named with its figure
+    "an end on the bottom row",
+    "the first end inside: the exchange is not undone",
+    "a negative quotient: truncation and floor differ",
+    "vertical",
+    "horizontal",
+    "a single point",
+    "int32 extremes",
+};
+
+TSegment TMaker::Make(int Kind) {
+  switch (Kind) {
+  case 0:
+    return {Inside(), Inside()};
+  case 1:
+  case 2:
+  case 3:
+  case 4:
+    return {Beyond(Kind - 1), Beyond(Kind - 1)};
+  case 5:
+  case 6:
+  case 7:
+  case 8:
+    return EitherWay(Inside(), Beyond(Kind - 5));
+  case 9:
+    return EitherWay(Inside(), BeyondCorner());
+  case 10:
+    return Coin() ? EitherWay(Beyond(0), Beyond(2)) : EitherWay(Beyond(1), Beyond(3));
+  case 11:
+    return CornerMiss();
+  case 12:
+    return EitherWay({FR.Right, In(FR.Top, FR.Bottom)}, Beyond(2));
+  case 13:
+    return EitherWay({In(FR.Left, FR.Right), FR.Bottom}, Beyond(3));
+  case 14:
+    return {Inside(), Coin() ? BeyondCorner() : Beyond(In(0, 3))};
+  case 15:
+    return NegativeQuotient();
+  case 16: {
+    const int32_t X = In(FR.Left, FR.Right);
+    return {{X, In(FR.Top - 200, FR.Bottom + 200)}, {X, In(FR.Top - 200, FR.Bottom + 200)}};
+  }
+  case 17: {
+    const int32_t Y = In(FR.Top, FR.Bottom);
+    return {{In(FR.Left - 200, FR.Right + 200), Y}, {In(FR.Left - 200, FR.Right + 200), Y}};
+  }
+  case 18: {
+    const TPoint P = Coin() ? Inside() : Beyond(In(0, 3));
+    return {P, P};
+  }
+  default:
+    return Extremes();
+  }
+}
+
+} // namespace
+
+int ExamKindCount() {
+  return static_cast<int>(std::size(KindNames));
+}
+
+std::vector<TExamItem> MakeExam(uint64_t Seed, int Count, const TRect &R) {
+  TExamRandom Random(Seed);
+  const int Kinds = ExamKindCount();
+  // Every kind once, the rest drawn at random; shuffled, then cut to Count, so that a short
+  // set holds as many kinds as it can.
+  std::vector<int> Order;
+  Order.reserve(static_cast<size_t>(std::max(Count, Kinds)));
+  for (int I = 0; I < std::max(Count, Kinds); ++I)
+    Order.push_back(I < Kinds ? I : static_cast<int>(Random.Between(0, Kinds - 1)));
+  for (size_t I = Order.size(); I > 1; --I) {
+    const auto J = static_cast<size_t>(Random.Between(0, static_cast<int64_t>(I) - 1));
+    std::swap(Order[I - 1], Order[J]);
+  }
+  Order.resize(static_cast<size_t>(std::max(Count, 0)));
+  TMaker Maker(Random, R);
+  std::vector<TExamItem> Items;
+  Items.reserve(Order.size());
+  for (const int Kind : Order) {
+    std::string Name = KindNames[Kind];
+    if (Kind == 12) Name = "an end on column " + std::to_string(R.Right) + ", which is inside";
+    if (Kind == 13) Name = "an end on row " + std::to_string(R.Bottom) + ", which is inside";
+    Items.push_back({Maker.Make(Kind), Name});
+  }
+  return Items;
+}
+
+std::string ExamLine(const TExamItem &Item) {
+  const TSegment &S = Item.Segment;
+  std::string Line = std::to_string(S.P1.X) + " " + std::to_string(S.P1.Y) + " " +
+                     std::to_string(S.P2.X) + " " + std::to_string(S.P2.Y);
+  if (Line.size() < 20) Line.resize(20, ' ');
+  return Line + "  # " + Item.Kind;
+}

@@ -1,0 +1,40 @@
+// Exercise sets: segments of every kind a clipper can get wrong, the same for a seed on every
+// machine, so that a teacher's set and its answers can be made again anywhere.
+#pragma once
+
+#include "geometry/types.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A small generator of our own (splitmix64): the standard distributions may differ between
+// library versions, and a set must not.
+class TExamRandom {
+public:
+  explicit TExamRandom(uint64_t Seed) : FState(Seed) {}
+  uint64_t Next();
+  // Evenly enough from Low to High, both included.
+  int64_t Between(int64_t Low, int64_t High);
+
+private:
+  uint64_t FState;
+};
+
+struct TExamItem {
+  TSegment Segment;
+  std::string Kind; // for the '#' comment
+};
+
+inline constexpr uint64_t DefaultExamSeed = 1;
+inline constexpr int DefaultExamCount = 40;
+inline constexpr int MaxExamCount = 1000000;
+
+// The number of kinds; a set of at least that many holds every kind at least once.
+int ExamKindCount();
+
+// Count segments against the window's visible area R, in an order shuffled by the seed.
+std::vector<TExamItem> MakeExam(uint64_t Seed, int Count, const TRect &R);
+
+// "X1 Y1 X2 Y2  # kind", as --segments reads it.
+std::string ExamLine(const TExamItem &Item);

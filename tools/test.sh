@@ -32,7 +32,7 @@ ctest --preset asan -j "$jobs"
 echo "== fuzzing, ${fuzz_seconds}s a target"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
-for target in clip_fuzzer canvas_fuzzer; do
+for target in clip_fuzzer canvas_fuzzer layout_fuzzer; do
   [ -x "build/fuzz/fuzz/$target" ] || { echo "$target was not built"; exit 1; }
   corpus="build/fuzz/corpus-$target"
   rm -rf "$corpus" && mkdir -p "$corpus"

@@ -1,5 +1,17 @@
-// The headless backend's elements and records: what the library asked of it, for the tests
-// that run forms with no toolkit and no display.
+// The headless backend: everything in memory, no toolkit, no display. It lets the form, the
+// layout's binding and the program's handlers run in unit tests and records what they asked.
+//
+// Implemented: every element, bounds, parents, texts, accessible names, the look, the focus
+// order, show, hide and end, the pictures' changed boxes, text metrics (a fixed pitch, see
+// HeadlessAdvance), system colours (the desktop toolkit's default palette, so that pictures
+// match the desktop's outside the text), starting, a run that delivers scripted events, and
+// failures (recorded, and written to standard error).
+// Left out: drawing glyphs (text is recorded, its cell is filled by the library as on every
+// backend, and no pixel of ink is set), because glyphs are a font engine's and no test here
+// may depend on one; keys, focus moves and pointer capture, which are the toolkits' own and
+// tested on them.
+//
+// Its elements and records: what the library asked of it, for the tests.
 #pragma once
 
 #include "platform/native.h"

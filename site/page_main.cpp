@@ -4,7 +4,8 @@
 #include "window/main_form.h"
 #include "window/program.h"
 
-int main(int argc, char *argv[]) {
+// Nothing here throws but what ends any program (memory exhausted), which may end this one too.
+int main(int argc, char *argv[]) { // NOLINT(bugprone-exception-escape)
   DescribeProgram(*Application);
   Application->Initialize(argc, argv);
   Application->CreateForm(Form1);

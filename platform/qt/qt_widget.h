@@ -33,4 +33,4 @@ inline QWidget *WidgetOf(const TControl &Control) {
 // The widgets of each kind, made by their own files.
 QWidget *NewFormWidget(TForm &Form);
 QWidget *NewPictureWidget(TImage &Image);
-QWidget *NewButtonWidget(TButton &Button);
+QWidget *NewButtonWidget(TButton &Owner);

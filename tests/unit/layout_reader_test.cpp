@@ -73,7 +73,7 @@ TEST(LayoutReader, RefusesMalformedLayoutsNamingTheFault) {
        {{"<class>TForm1</class>", ""}},
        "layout of TForm1: it is stored for class \"\""},
       {"no form widget",
-       {{"<widget class=\"QWidget\" name=\"Form1\">", "<form class=\"QWidget\" name=\"Form1\">"},
+       {{R"(<widget class="QWidget" name="Form1">)", R"(<form class="QWidget" name="Form1">)"},
         {" </widget>\n <customwidgets>", " </form>\n <customwidgets>"}},
        "layout of TForm1: no form <widget>"},
       {"a figure that is no number",

@@ -1,8 +1,9 @@
 // What a backend provides: the whole of it. The classes of the library (TControl, TButton,
 // TImage, TForm, TCanvas's text, TApplication) are defined once, in platform/, against this
 // list; a backend (qt/, web/, headless/) defines these functions and the two types below, and
-// nothing else of the library. Each backend's folder says at the top of its native.cpp which
-// of them it carries out fully and which it leaves without effect, and why.
+// nothing else of the library. Each backend says at the top of the header that defines its
+// TNativeControl (qt/qt_widget.h, web/web_native.h, headless/headless.h) which of them it
+// carries out and which it leaves without effect, and why.
 //
 // Every function runs on the one thread of the program. Coordinates are pixels of a 96 dpi
 // screen; a backend on a denser screen scales them itself.

@@ -1,8 +1,6 @@
 // Time per segment for ClipSegment, beside OpenCV's cv::clipLine (what a C++ user would reach
 // for) and a plain copy of the input (the memory floor), over the same fixed-seed sets; and
-// beside itself: observed by a counting observer, with the observer calls taken out, and the
-// earlier tuned routine.
-#include "bench/hookless_clip.h"
+// beside itself: observed by a counting observer, and the earlier tuned routine.
 #include "bench/tuned_clip.h"
 #include "geometry/clipping.h"
 
@@ -114,18 +112,16 @@ void BM_ClipSegment(benchmark::State &State, TSet Set) {
   RunClip(State, Set, [](const TSegment &S, TSegment &C) { return ClipSegment(S, C, Area); });
 }
 
-void BM_HooklessClip(benchmark::State &State, TSet Set) {
-  const auto Clip = [](const TSegment &S, TSegment &C) { return HooklessClipSegment(S, C, Area); };
-  CheckAgainstClipSegment(SetOf(Set), Clip);
-  RunClip(State, Set, Clip);
-}
-
 void BM_TunedClip(benchmark::State &State, TSet Set) {
   const auto Clip = [](const TSegment &S, TSegment &C) { return TunedClipSegment(S, C, Area); };
   CheckAgainstClipSegment(SetOf(Set), Clip);
   RunClip(State, Set, Clip);
 }
 
+// Whether the observer costs anything when nobody gives one: a copy of the pass loop with its
+// observer calls deleted, measured beside ClipSegment on the random set, was no faster (31.9
+// against 29.0 ns a segment in one run, within the machine's drift over seven), so the copy
+// was dropped and the readable loop with its observer kept.
 void BM_ClipSegmentCounted(benchmark::State &State, TSet Set) {
   TPassCounter Counter;
   RunClip(State, Set,
@@ -179,7 +175,6 @@ void BM_Copy(benchmark::State &State, TSet Set) {
   BENCHMARK_CAPTURE(Fn, crossing, TSet::Crossing)->Unit(benchmark::kMillisecond)
 
 CLIP_SETS(BM_ClipSegment);
-CLIP_SETS(BM_HooklessClip);
 CLIP_SETS(BM_ClipSegmentCounted);
 CLIP_SETS(BM_TunedClip);
 CLIP_SETS(BM_CvClipLine);

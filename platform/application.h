@@ -9,16 +9,26 @@
 #include <string>
 #include <vector>
 
+struct TNativeApplication;
+
 class TApplication : public TComponent {
 public:
   TApplication();
   ~TApplication() override;
 
-  // Connects to the desktop and gives the windows the program's icon. -h, --help and
-  // --version are answered on standard output before the toolkit starts, and end the process
-  // with status 0; every other argument is the toolkit's (its own options) or ignored. When
-  // the toolkit cannot start (no display, a platform plugin missing, no screen) prints one
-  // line naming the cause and ends the process with status 1.
+  // What the program says of itself: Title starts every line it writes ("clipdemo: ..."),
+  // Usage is what -h and --help print, Version what --version prints after the title, and
+  // AppId the desktop entry its windows belong to. Set before Initialize.
+  std::string Title;
+  std::string Usage;
+  std::string Version;
+  std::string AppId;
+
+  // Connects to the desktop. -h, --help and --version are answered on standard output before
+  // the toolkit starts, and end the process with status 0, or 1 with one line when the answer
+  // cannot be written; every other argument is the toolkit's (its own options) or ignored.
+  // When the toolkit cannot start (no display, a platform plugin missing, no screen) prints
+  // one line naming the cause and ends the process with status 1.
   void Initialize(int &Argc, char **Argv);
   // Makes a form of class T, owned by the application, builds it from its stored layout and
   // raises its OnCreate; Reference is set before OnCreate runs. A layout that does not fit
@@ -37,12 +47,10 @@ public:
 
 private:
   bool Build(TForm &Form);
-  // The one line a failed start gives; each backend says it where its user sees it.
-  static void ReportFailure(const std::string &Line);
   void Shutdown();
 
-  // The toolkit's application object; each backend defines it.
-  std::unique_ptr<struct TNativeApplication> FApp;
+  // The toolkit's application object; null where a host (a test) runs the toolkit.
+  TNativeApplication *FApp = nullptr;
   // The forms, kept apart from the owned components so that an end of the process from inside
   // the event loop (the toolkit's exit when the display goes away) can leave them alone.
   std::vector<std::unique_ptr<TForm>> FForms;
@@ -50,5 +58,5 @@ private:
   bool FFailed = false;
 };
 
-// Constant-initialised by each backend, which the check cannot see from the declaration.
+// Constant-initialised, which the check cannot see from the declaration.
 extern TApplication *Application; // NOLINT(bugprone-dynamic-static-initializers)

@@ -10,7 +10,7 @@ class TButton : public TControl {
 public:
   explicit TButton(TComponent *Owner);
 
-  std::string Caption() const;
+  std::string Caption() const { return FCaption; }
   void SetCaption(const std::string &Caption);
   // Position in the form's focus order, from 0.
   int TabOrder = 0;
@@ -18,4 +18,7 @@ public:
   // A click with the mouse, or Space or Enter while it has the focus.
   void Click();
   TNotifyEvent OnClick;
+
+private:
+  std::string FCaption;
 };

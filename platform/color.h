@@ -21,7 +21,6 @@ inline constexpr bool IsSystemColor(TColor C) {
   return (C & 0xFF000000u) == 0x80000000u;
 }
 
-// The colour as a 32-bit pixel, 0xFFRRGGBB; system colours from the current desktop palette.
+// The colour as a 32-bit pixel, 0xFFRRGGBB; system colours from the current desktop palette
+// (NativeSystemColor).
 uint32_t ColorToPixel(TColor C);
-// A system colour's current value on this desktop, 0xFFRRGGBB; each backend defines it.
-uint32_t SystemColorPixel(TColor C);

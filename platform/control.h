@@ -7,8 +7,9 @@
 #include <memory>
 #include <string>
 
-// The toolkit's object behind a control; each backend defines it.
+// The toolkit's element behind a control (platform/native.h).
 struct TNativeControl;
+enum class TElementKind;
 
 class TControl : public TComponent {
 public:
@@ -33,9 +34,15 @@ public:
   TNativeControl &Native() const { return *FNative; }
 
 protected:
-  TControl(TComponent *Owner, std::unique_ptr<TNativeControl> Native);
+  explicit TControl(TComponent *Owner) : TComponent(Owner) {}
+  // The element behind the control, made by the derived class's constructor once the control
+  // is of that class, which the backend may then treat it as.
+  void MakeNative(TElementKind Kind);
 
 private:
+  struct TRelease {
+    void operator()(TNativeControl *Element) const;
+  };
   TControl *FParent = nullptr;
-  std::unique_ptr<TNativeControl> FNative;
+  std::unique_ptr<TNativeControl, TRelease> FNative;
 };

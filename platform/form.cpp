@@ -1,10 +1,191 @@
 #include "platform/form.h"
-#include "platform/form_reader.h"
+#include "platform/application.h"
+#include "platform/button.h"
+#include "platform/image.h"
+#include "platform/native.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+TForm::TForm(TComponent *Owner) : TControl(Owner) {
+  MakeNative(TElementKind::Form);
+}
+
+void TForm::SetCaption(const std::string &Caption) {
+  FCaption = Caption;
+  NativeSetText(Native(), Caption);
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle Style) {
+  FBorderStyle = Style;
+  NativeSetBorderStyle(Native(), Style);
+}
+
+void TForm::SetClientSize(int Width, int Height) {
+  NativeSetClientSize(Native(), FBorderStyle, Width, Height);
+}
+
+void TForm::SetPosition(int Left, int Top) {
+  NativeSetScreenPosition(Native(), Left, Top);
+}
+
+void TForm::SetFocusOrder(const std::vector<TButton *> &Buttons) {
+  std::vector<TNativeControl *> Elements;
+  Elements.reserve(Buttons.size());
+  for (TButton *Button : Buttons) Elements.push_back(&Button->Native());
+  NativeSetFocusOrder(Native(), Elements);
+}
 
 void TForm::Create() {
   TPublished Published;
   Publish(Published);
-  TFormReader(*this, Published).Read(StoredLayout());
-  Loaded();
+  Bind(ReadLayout(StoredLayout(), ClassName()), Published);
+  NativeSetLook(Native(), Color, Font);
   if (OnCreate) OnCreate(this);
+}
+
+void TForm::Show() {
+  NativeSetLook(Native(), Color, Font);
+  NativeShow(Native(), Name);
+}
+
+bool TForm::Visible() const {
+  return NativeVisible(Native());
+}
+
+void TForm::Close() {
+  if (Application->MainForm() == this)
+    NativeEnd(Native());
+  else
+    NativeHide(Native());
+}
+
+namespace {
+
+// The layout's components made, owned by the form, placed on it and stored in the fields the
+// form publishes under their names; then the handlers wired to their events.
+class TBinder {
+public:
+  TBinder(TForm &Form, TPublished &Published, const TLayout &Layout)
+      : FForm(Form), FPublished(Published), FLayout(Layout),
+        FWhere("layout of " + Layout.ClassName) {}
+
+  void Bind() {
+    FMade = {{FLayout.FormName, &FForm}};
+    for (const TLayoutComponent &C : FLayout.Components) FMade[C.Name] = Make(C);
+    BindFocusOrder();
+    for (const TLayoutConnection &C : FLayout.Connections) Connect(C);
+    CheckEverythingBound();
+  }
+
+private:
+  TControl *Make(const TLayoutComponent &C) {
+    const std::string At = FWhere + ": " + C.Name;
+    auto Slot = FPublished.Components().find(C.Name);
+    if (Slot == FPublished.Components().end() || FMade.contains(C.Name))
+      throw ELayoutError(At + ": " + FLayout.ClassName + " publishes no component named \"" +
+                         C.Name + "\"");
+    TControl *Control = nullptr;
+    TButton *Button = nullptr;
+    if (C.Class == "TImage" && std::holds_alternative<TImage **>(Slot->second.Field)) {
+      Control = *std::get<TImage **>(Slot->second.Field) =
+          FForm.Own(std::make_unique<TImage>(&FForm));
+    } else if (C.Class == "TButton" && std::holds_alternative<TButton **>(Slot->second.Field)) {
+      Control = Button = *std::get<TButton **>(Slot->second.Field) =
+          FForm.Own(std::make_unique<TButton>(&FForm));
+    } else {
+      throw ELayoutError(At + ": class \"" + C.Class + "\" does not match the published field");
+    }
+    Slot->second.Used = true;
+    Control->Name = C.Name;
+    Control->SetParent(&FForm);
+    if (C.Geometry)
+      Control->SetBounds(C.Geometry->X, C.Geometry->Y, C.Geometry->Width, C.Geometry->Height);
+    if (C.Text && !Button) throw ELayoutError(At + ".text: unknown property");
+    if (C.Text) Button->SetCaption(*C.Text);
+    if (Button) FButtons.push_back(Button);
+    if (C.AccessibleName) Control->SetAccessibleName(*C.AccessibleName);
+    if (C.AccessibleDescription) Control->SetAccessibleDescription(*C.AccessibleDescription);
+    return Control;
+  }
+
+  // The tab stops in their order, then the buttons that have none, in the layout's order.
+  void BindFocusOrder() {
+    std::vector<TButton *> Order;
+    for (const std::string &Name : FLayout.TabStops) {
+      auto It = std::find_if(FButtons.begin(), FButtons.end(),
+                             [&](TButton *B) { return B->Name == Name; });
+      if (It == FButtons.end())
+        throw ELayoutError(FWhere + ": tab stop \"" + Name + "\" is no button");
+      if (std::find(Order.begin(), Order.end(), *It) == Order.end()) Order.push_back(*It);
+    }
+    for (TButton *B : FButtons)
+      if (std::find(Order.begin(), Order.end(), B) == Order.end()) Order.push_back(B);
+    for (size_t I = 0; I < Order.size(); ++I) Order[I]->TabOrder = static_cast<int>(I);
+    FForm.SetFocusOrder(Order);
+  }
+
+  // One event of a component, or of the form, to the published handler of that name.
+  void Connect(const TLayoutConnection &C) {
+    const std::string At = FWhere + ": " + C.Sender + "." + C.Event + " = " + C.Handler;
+    auto Handler = FPublished.Handlers().find(C.Handler);
+    if (Handler == FPublished.Handlers().end())
+      throw ELayoutError(At + ": " + FLayout.ClassName + " publishes no handler named \"" +
+                         C.Handler + "\"");
+    auto Control = FMade.find(C.Sender);
+    if (Control == FMade.end())
+      throw ELayoutError(At + ": no component named \"" + C.Sender + "\"");
+    auto &H = Handler->second.Handler;
+    auto *Image = dynamic_cast<TImage *>(Control->second);
+    auto *Button = dynamic_cast<TButton *>(Control->second);
+    if (Control->second == &FForm && C.Event == "OnCreate" &&
+        std::holds_alternative<TNotifyEvent>(H))
+      FForm.OnCreate = std::get<TNotifyEvent>(H);
+    else if (Button && C.Event == "OnClick" && std::holds_alternative<TNotifyEvent>(H))
+      Button->OnClick = std::get<TNotifyEvent>(H);
+    else if (Image && C.Event == "OnMouseDown" && std::holds_alternative<TMouseEvent>(H))
+      Image->OnMouseDown = std::get<TMouseEvent>(H);
+    else
+      throw ELayoutError(At + ": no such event, or the handler does not fit it");
+    Handler->second.Used = true;
+  }
+
+  // The other way round: everything published must appear in the layout.
+  void CheckEverythingBound() const {
+    for (const auto &[Name, Slot] : FPublished.Components())
+      if (!Slot.Used)
+        throw ELayoutError(FWhere + ": " + FLayout.ClassName + " publishes component \"" + Name +
+                           "\", which the layout does not have");
+    for (const auto &[Name, Slot] : FPublished.Handlers())
+      if (!Slot.Used)
+        throw ELayoutError(FWhere + ": " + FLayout.ClassName + " publishes handler \"" + Name +
+                           "\", which the layout does not connect");
+  }
+
+  TForm &FForm;
+  TPublished &FPublished;
+  const TLayout &FLayout;
+  const std::string FWhere;
+  std::map<std::string, TControl *> FMade; // by name, the form itself included
+  std::vector<TButton *> FButtons;         // in the layout's order
+};
+
+} // namespace
+
+// The form's own properties first, the border style before the size, as it decides how the
+// size is set; then the components.
+void TForm::Bind(const TLayout &Layout, TPublished &Published) {
+  Name = Layout.FormName;
+  if (Layout.Caption) SetCaption(*Layout.Caption);
+  if (Layout.Color) Color = *Layout.Color;
+  if (Layout.BorderStyle) SetBorderStyle(*Layout.BorderStyle);
+  if (Layout.FontFamily) Font.Name = *Layout.FontFamily;
+  if (Layout.FontHeight) Font.Height = *Layout.FontHeight;
+  SetClientSize(Layout.Geometry.Width, Layout.Geometry.Height);
+  SetPosition(Layout.Geometry.X, Layout.Geometry.Y);
+  TBinder(*this, Published, Layout).Bind();
 }

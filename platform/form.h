@@ -3,35 +3,25 @@
 // raises OnCreate.
 #pragma once
 
+#include "platform/border_style.h"
 #include "platform/color.h"
 #include "platform/control.h"
 #include "platform/events.h"
 #include "platform/font.h"
+#include "platform/layout_reader.h"
 #include "platform/published.h"
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class TButton;
 
-enum TFormBorderStyle {
-  bsSizeable, // an ordinary resizable window
-  bsDialog,   // fixed size, a caption and a close box only
-};
-
-// A stored layout that does not fit its form; the message names what is wrong.
-class ELayoutError : public std::runtime_error {
-public:
-  using std::runtime_error::runtime_error;
-};
-
 class TForm : public TControl {
 public:
   explicit TForm(TComponent *Owner);
 
-  std::string Caption() const;
+  std::string Caption() const { return FCaption; }
   void SetCaption(const std::string &Caption);
   TColor Color = clBtnFace;
   TFont Font;
@@ -46,8 +36,9 @@ public:
   void SetFocusOrder(const std::vector<TButton *> &Buttons);
   TNotifyEvent OnCreate;
 
-  // Reads the stored layout into what the form publishes, then raises OnCreate. Throws
-  // ELayoutError.
+  // Reads the stored layout (ReadLayout), binds what it names to what the form publishes,
+  // then raises OnCreate. Throws ELayoutError: for a malformed layout, a component or handler
+  // of the layout that the form does not publish, and one published that the layout lacks.
   void Create();
   void Show();
   bool Visible() const;
@@ -62,9 +53,8 @@ protected:
   virtual std::string_view StoredLayout() const = 0;
 
 private:
-  // After the layout is read and before OnCreate: the backend applies what the layout set as
-  // a whole (the font).
-  void Loaded();
+  void Bind(const TLayout &Layout, TPublished &Published);
 
+  std::string FCaption;
   TFormBorderStyle FBorderStyle = bsSizeable;
 };

@@ -5,9 +5,9 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 build=${1:?build directory with compile_commands.json}
 mapfile -t sources < <(git ls-files -- '*.cpp' '*.h')
-mapfile -t units < <(git ls-files -- '*.cpp' ':!platform/web/*' ':!web/*')
+mapfile -t units < <(git ls-files -- '*.cpp' ':!platform/web/*' ':!site/*')
 # The browser backend and the page, tidied for their own target against Emscripten's headers.
-mapfile -t web_units < <(git ls-files -- 'platform/web/*.cpp' 'web/*.cpp')
+mapfile -t web_units < <(git ls-files -- 'platform/web/*.cpp' 'site/*.cpp')
 web_sysroot=/usr/share/emscripten/cache/sysroot
 
 status=0

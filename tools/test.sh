@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds clipdemo four ways and runs every test: the optimised build's unit, widget,
-# end-to-end, soak and package tests and the style checks; the page's tests in headless
+# Builds clipdemo five ways and runs every test: the optimised build's unit, widget,
+# end-to-end, soak and package tests and the style checks; the library and the form with no
+# toolkit at all, on the headless backend; the page's tests in headless
 # Chromium, beside the optimised build's picture; the unit and widget tests again under
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer; and the fuzz targets for a
 # bounded time from the kept corpus.
@@ -15,6 +16,11 @@ echo "== optimised build and tests"
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
+
+echo "== the layers alone: no toolkit, the form on the headless backend"
+cmake --preset headless >/dev/null
+cmake --build --preset headless -j "$jobs"
+ctest --preset headless -j "$jobs"
 
 echo "== the page, in a browser"
 cmake --preset web >/dev/null
@@ -32,7 +38,7 @@ ctest --preset asan -j "$jobs"
 echo "== fuzzing, ${fuzz_seconds}s a target"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
-for target in clip_fuzzer canvas_fuzzer; do
+for target in clip_fuzzer canvas_fuzzer layout_fuzzer; do
   [ -x "build/fuzz/fuzz/$target" ] || { echo "$target was not built"; exit 1; }
   corpus="build/fuzz/corpus-$target"
   rm -rf "$corpus" && mkdir -p "$corpus"

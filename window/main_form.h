@@ -34,6 +34,6 @@ protected:
   std::string_view StoredLayout() const override;
 };
 
-extern TForm1 *Form1;
+extern TForm1 *Form1; // NOLINT(bugprone-dynamic-static-initializers): constant-initialised
 // The previous point entered: (0, 0) at start, kept by "Clear".
-extern TPoint LastPoint;
+extern TPoint LastPoint; // NOLINT(bugprone-dynamic-static-initializers): constant-initialised

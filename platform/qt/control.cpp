@@ -1,42 +1,58 @@
-#include "platform/control.h"
+// Elements: what every kind of control shares.
+#include "platform/button.h"
+#include "platform/form.h"
+#include "platform/image.h"
 #include "platform/qt/qt_widget.h"
 
-TControl::TControl(TComponent *Owner, std::unique_ptr<TNativeControl> Native)
-    : TComponent(Owner), FNative(std::move(Native)) {}
+#include <QPushButton>
 
-// Owned components go first, so their widgets leave this one before it is deleted with
-// whatever children Qt still counts.
-TControl::~TControl() {
-  DestroyComponents();
-  delete FNative->Widget;
-}
-
-int TControl::Left() const {
-  return FNative->Widget->x();
-}
-int TControl::Top() const {
-  return FNative->Widget->y();
-}
-int TControl::Width() const {
-  return FNative->Widget->width();
-}
-int TControl::Height() const {
-  return FNative->Widget->height();
+TNativeControl *NativeCreate(TElementKind Kind, TControl &Owner) {
+  QWidget *Widget = nullptr;
+  switch (Kind) {
+  case TElementKind::Form:
+    Widget = NewFormWidget(static_cast<TForm &>(Owner));
+    break;
+  case TElementKind::Picture:
+    Widget = NewPictureWidget(static_cast<TImage &>(Owner));
+    break;
+  case TElementKind::Button:
+    Widget = NewButtonWidget(static_cast<TButton &>(Owner));
+    break;
+  }
+  return new TNativeControl{Kind, Widget};
 }
 
-void TControl::SetBounds(int Left, int Top, int Width, int Height) {
-  FNative->Widget->setGeometry(Left, Top, Width, Height);
+void NativeDestroy(TNativeControl *Element) {
+  delete Element->Widget;
+  delete Element;
 }
 
-void TControl::SetParent(TControl *Parent) {
-  FParent = Parent;
-  FNative->Widget->setParent(Parent ? WidgetOf(*Parent) : nullptr);
+TRect NativeBounds(const TNativeControl &E) {
+  // x() and y() of a window are its frame's place, as the form's position is.
+  const QWidget *W = E.Widget;
+  return {W->x(), W->y(), W->x() + W->width(), W->y() + W->height()};
 }
 
-void TControl::SetAccessibleName(const std::string &Name) {
-  FNative->Widget->setAccessibleName(QString::fromStdString(Name));
+void NativeSetBounds(TNativeControl &E, int Left, int Top, int Width, int Height) {
+  E.Widget->setGeometry(Left, Top, Width, Height);
 }
 
-void TControl::SetAccessibleDescription(const std::string &Description) {
-  FNative->Widget->setAccessibleDescription(QString::fromStdString(Description));
+void NativeSetParent(TNativeControl &E, TNativeControl *Parent, const std::string &) {
+  E.Widget->setParent(Parent ? Parent->Widget : nullptr);
+}
+
+void NativeSetText(TNativeControl &E, const std::string &Text) {
+  const QString S = QString::fromStdString(Text);
+  if (auto *Button = qobject_cast<QPushButton *>(E.Widget))
+    Button->setText(S);
+  else
+    E.Widget->setWindowTitle(S);
+}
+
+void NativeSetAccessibleName(TNativeControl &E, const std::string &Name) {
+  E.Widget->setAccessibleName(QString::fromStdString(Name));
+}
+
+void NativeSetAccessibleDescription(TNativeControl &E, const std::string &Description) {
+  E.Widget->setAccessibleDescription(QString::fromStdString(Description));
 }

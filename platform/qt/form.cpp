@@ -1,5 +1,4 @@
 #include "platform/form.h"
-#include "platform/button.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_press.h"
 #include "platform/qt/qt_widget.h"
@@ -20,7 +19,8 @@ namespace {
 
 class FormWidget final : public QWidget {
 public:
-  explicit FormWidget(TForm &Form) : FForm(Form) {}
+  // The face colour, resolved at each paint, as system colours are.
+  TColor Face = clBtnFace;
 
   // The layout's screen position is in the screen's own pixels, while the toolkit scales every
   // position it is given by the screen's factor (and rounds it, so an odd device pixel cannot
@@ -39,7 +39,7 @@ public:
 
 protected:
   void paintEvent(QPaintEvent *Event) override {
-    QPainter(this).fillRect(Event->rect(), QColor::fromRgb(ColorToPixel(FForm.Color)));
+    QPainter(this).fillRect(Event->rect(), QColor::fromRgb(ColorToPixel(Face)));
   }
   // Neither button is a default button, so Enter clicks whichever has the focus, as Space
   // does; Escape and every other key do nothing here.
@@ -79,66 +79,65 @@ protected:
   }
 
 private:
-  TForm &FForm;
   std::optional<QPoint> ScreenPosition;
 };
 
 } // namespace
 
-TForm::TForm(TComponent *Owner) : TControl(Owner, NativeOf(new FormWidget(*this))) {}
-
-std::string TForm::Caption() const {
-  return WidgetOf(*this)->windowTitle().toStdString();
+QWidget *NewFormWidget(TForm &) {
+  return new FormWidget;
 }
 
-void TForm::SetCaption(const std::string &Caption) {
-  WidgetOf(*this)->setWindowTitle(QString::fromStdString(Caption));
-}
-
-void TForm::SetBorderStyle(TFormBorderStyle Style) {
-  FBorderStyle = Style;
+void NativeSetBorderStyle(TNativeControl &Form, TFormBorderStyle Style) {
+  QWidget *W = Form.Widget;
   if (Style == bsDialog) {
     // Caption and close box only; the window manager is told min = max size.
-    WidgetOf(*this)->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                    Qt::WindowCloseButtonHint);
-    WidgetOf(*this)->setFixedSize(WidgetOf(*this)->size());
+    W->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowCloseButtonHint);
+    W->setFixedSize(W->size());
   } else {
-    WidgetOf(*this)->setWindowFlags(Qt::Window);
-    WidgetOf(*this)->setMinimumSize(0, 0);
-    WidgetOf(*this)->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    W->setWindowFlags(Qt::Window);
+    W->setMinimumSize(0, 0);
+    W->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   }
 }
 
-void TForm::SetClientSize(int Width, int Height) {
-  if (FBorderStyle == bsDialog)
-    WidgetOf(*this)->setFixedSize(Width, Height);
+void NativeSetClientSize(TNativeControl &Form, TFormBorderStyle Style, int Width, int Height) {
+  if (Style == bsDialog)
+    Form.Widget->setFixedSize(Width, Height);
   else
-    WidgetOf(*this)->resize(Width, Height);
+    Form.Widget->resize(Width, Height);
 }
 
-void TForm::SetPosition(int Left, int Top) {
-  static_cast<FormWidget *>(WidgetOf(*this))->PlaceOnScreen(Left, Top);
+void NativeSetScreenPosition(TNativeControl &Form, int Left, int Top) {
+  static_cast<FormWidget *>(Form.Widget)->PlaceOnScreen(Left, Top);
 }
 
-void TForm::SetFocusOrder(const std::vector<TButton *> &Buttons) {
+void NativeSetLook(TNativeControl &Form, TColor Color, const TFont &Font) {
+  static_cast<FormWidget *>(Form.Widget)->Face = Color;
+  Form.Widget->setFont(ToQFont(Font));
+  Form.Widget->update();
+}
+
+void NativeSetFocusOrder(TNativeControl &, const std::vector<TNativeControl *> &Buttons) {
   for (size_t I = 1; I < Buttons.size(); ++I)
-    QWidget::setTabOrder(WidgetOf(*Buttons[I - 1]), WidgetOf(*Buttons[I]));
-  if (!Buttons.empty()) WidgetOf(*Buttons.front())->setFocus();
+    QWidget::setTabOrder(Buttons[I - 1]->Widget, Buttons[I]->Widget);
+  if (!Buttons.empty()) Buttons.front()->Widget->setFocus();
 }
 
-void TForm::Loaded() {
-  WidgetOf(*this)->setFont(ToQFont(Font));
+void NativeShow(TNativeControl &Form, const std::string &) {
+  static_cast<FormWidget *>(Form.Widget)->BeforeShow();
+  Form.Widget->show();
 }
 
-void TForm::Show() {
-  static_cast<FormWidget *>(WidgetOf(*this))->BeforeShow();
-  WidgetOf(*this)->show();
+bool NativeVisible(const TNativeControl &Form) {
+  return Form.Widget->isVisible();
 }
 
-bool TForm::Visible() const {
-  return WidgetOf(*this)->isVisible();
+void NativeHide(TNativeControl &Form) {
+  Form.Widget->close();
 }
 
-void TForm::Close() {
-  WidgetOf(*this)->close();
+void NativeEnd(TNativeControl &Form) {
+  Form.Widget->close();
 }

@@ -1,5 +1,4 @@
 #include "platform/image.h"
-#include "platform/press_position.h"
 #include "platform/qt/qt_press.h"
 #include "platform/qt/qt_widget.h"
 
@@ -163,18 +162,10 @@ void DeliverPictureRelease(QWidget *Window, const QMouseEvent &Event) {
   for (ImageWidget *P : PicturesOf(Window)) P->Captured = false;
 }
 
-TImage::TImage(TComponent *Owner) : TControl(Owner, NativeOf(new ImageWidget(*this))) {}
+QWidget *NewPictureWidget(TImage &Image) {
+  return new ImageWidget(Image);
+}
 
-TImage::~TImage() = default;
-
-TCanvas *TImage::Canvas() {
-  if (!FCanvas) {
-    FBitmap = std::make_unique<TBitmap>(Width(), Height());
-    FCanvas = std::make_unique<TCanvas>(*FBitmap);
-    FCanvas->OnChange = [this](const TRect &Box) {
-      static_cast<ImageWidget *>(WidgetOf(*this))->Changed(Box);
-    };
-    WidgetOf(*this)->update();
-  }
-  return FCanvas.get();
+void NativePictureChanged(TNativeControl &Picture, const TBitmap &, const TRect &Box) {
+  static_cast<ImageWidget *>(Picture.Widget)->Changed(Box);
 }

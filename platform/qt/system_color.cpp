@@ -1,10 +1,10 @@
-#include "platform/color.h"
+#include "platform/qt/qt_widget.h"
 
 #include <QGuiApplication>
 #include <QPalette>
 
 // From the toolkit's palette, so the picture's frame matches the buttons beside it.
-uint32_t SystemColorPixel(TColor C) {
+uint32_t NativeSystemColor(TColor C) {
   QPalette::ColorRole Role = QPalette::Button;
   switch (C) {
   case clBtnShadow:

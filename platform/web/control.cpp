@@ -1,45 +1,101 @@
-#include "platform/control.h"
+// Elements, the form and the buttons: requests to the page (dom.h), which keeps the elements.
+#include "platform/application.h"
+#include "platform/button.h"
 #include "platform/web/web_native.h"
 
-TControl::TControl(TComponent *Owner, std::unique_ptr<TNativeControl> Native)
-    : TComponent(Owner), FNative(std::move(Native)) {}
+#include <emscripten.h>
 
-// Owned components go first, so their elements leave this one before it leaves the page.
-TControl::~TControl() {
-  DestroyComponents();
-  clipdemo_dom_destroy(FNative->Element);
-}
+#include <vector>
 
-int TControl::Left() const {
-  return FNative->Left;
-}
-int TControl::Top() const {
-  return FNative->Top;
-}
-int TControl::Width() const {
-  return FNative->Width;
-}
-int TControl::Height() const {
-  return FNative->Height;
+TNativeControl *NativeCreate(TElementKind Kind, TControl &Owner) {
+  const int Code = Kind == TElementKind::Form      ? ekForm
+                   : Kind == TElementKind::Picture ? ekPicture
+                                                   : ekButton;
+  auto *E = new TNativeControl;
+  E->Kind = Kind;
+  E->Owner = &Owner;
+  E->Element = clipdemo_dom_create(Code, &Owner);
+  return E;
 }
 
-void TControl::SetBounds(int Left, int Top, int Width, int Height) {
-  FNative->Left = Left;
-  FNative->Top = Top;
-  FNative->Width = Width;
-  FNative->Height = Height;
-  clipdemo_dom_set_bounds(FNative->Element, Left, Top, Width, Height);
+void NativeDestroy(TNativeControl *E) {
+  ForgetPicture(*E);
+  clipdemo_dom_destroy(E->Element);
+  delete E;
 }
 
-void TControl::SetParent(TControl *Parent) {
-  FParent = Parent;
-  clipdemo_dom_set_parent(FNative->Element, Parent ? ElementOf(*Parent) : 0, Name.c_str());
+TRect NativeBounds(const TNativeControl &E) {
+  return {E.Left, E.Top, E.Left + E.Width, E.Top + E.Height};
 }
 
-void TControl::SetAccessibleName(const std::string &Name) {
-  clipdemo_dom_set_attribute(FNative->Element, "aria-label", Name.c_str());
+void NativeSetBounds(TNativeControl &E, int Left, int Top, int Width, int Height) {
+  E.Left = Left, E.Top = Top, E.Width = Width, E.Height = Height;
+  clipdemo_dom_set_bounds(E.Element, Left, Top, Width, Height);
 }
 
-void TControl::SetAccessibleDescription(const std::string &Description) {
-  clipdemo_dom_set_attribute(FNative->Element, "aria-description", Description.c_str());
+void NativeSetParent(TNativeControl &E, TNativeControl *Parent, const std::string &Name) {
+  clipdemo_dom_set_parent(E.Element, Parent ? Parent->Element : 0, Name.c_str());
+}
+
+void NativeSetText(TNativeControl &E, const std::string &Text) {
+  E.Text = Text;
+  if (E.Kind == TElementKind::Button) clipdemo_dom_set_text(E.Element, Text.c_str());
+}
+
+void NativeSetAccessibleName(TNativeControl &E, const std::string &Name) {
+  clipdemo_dom_set_attribute(E.Element, "aria-label", Name.c_str());
+}
+
+void NativeSetAccessibleDescription(TNativeControl &E, const std::string &Description) {
+  clipdemo_dom_set_attribute(E.Element, "aria-description", Description.c_str());
+}
+
+void NativeSetBorderStyle(TNativeControl &, TFormBorderStyle) {}
+
+void NativeSetClientSize(TNativeControl &Form, TFormBorderStyle, int Width, int Height) {
+  NativeSetBounds(Form, Form.Left, Form.Top, Width, Height);
+}
+
+void NativeSetScreenPosition(TNativeControl &Form, int Left, int Top) {
+  Form.Left = Left, Form.Top = Top;
+}
+
+void NativeSetLook(TNativeControl &Form, TColor Color, const TFont &Font) {
+  clipdemo_dom_set_font(Form.Element, Font.Name.c_str(), Font.Height, Font.Style,
+                        ColorToPixel(Font.Color));
+  clipdemo_dom_set_background(Form.Element, ColorToPixel(Color));
+}
+
+void NativeSetFocusOrder(TNativeControl &Form, const std::vector<TNativeControl *> &Buttons) {
+  std::vector<int> Elements;
+  Elements.reserve(Buttons.size());
+  for (const TNativeControl *Button : Buttons) Elements.push_back(Button->Element);
+  clipdemo_dom_set_focus_order(Form.Element, Elements.data(), static_cast<int>(Elements.size()));
+}
+
+// The page's title is the window's caption; the first button in the focus order gets the focus.
+void NativeShow(TNativeControl &Form, const std::string &Name) {
+  clipdemo_dom_set_title(Form.Text.c_str());
+  clipdemo_dom_show(Form.Element, Name.c_str());
+  FlushPictures();
+}
+
+bool NativeVisible(const TNativeControl &Form) {
+  return clipdemo_dom_visible(Form.Element) != 0;
+}
+
+void NativeHide(TNativeControl &Form) {
+  clipdemo_dom_hide(Form.Element);
+}
+
+// A page cannot close itself: the main form's end puts a notice in the form's place, after
+// which nothing on it responds.
+void NativeEnd(TNativeControl &Form) {
+  clipdemo_dom_end(Form.Element);
+}
+
+// A click with the mouse, or Enter or Space on the focused button, as the page reports it.
+extern "C" EMSCRIPTEN_KEEPALIVE void clipdemo_web_click(void *Button) {
+  static_cast<TButton *>(static_cast<TControl *>(Button))->Click();
+  FlushPictures();
 }

@@ -52,9 +52,6 @@ EM_JS(void, clipdemo_dom_fail, (const char *Message), {
 EM_JS(void, clipdemo_dom_running, (), {
   ClipDemoPage.running();
 });
-EM_JS(void, clipdemo_dom_entered, (int X, int Y), {
-  ClipDemoPage.entered(X, Y);
-});
 EM_JS(void, clipdemo_dom_paint,
       (int Element, const uint32_t *Rgba, int Width, int Rows, int Top, int Left,
        int BoxWidth, int BoxHeight), {

@@ -7,7 +7,7 @@
 extern "C" {
 // Kinds: a form, a picture (canvas), a push button. Owner is the control the element's
 // events are reported for.
-enum TElementKind { ekForm = 0, ekPicture = 1, ekButton = 2 };
+enum TDomKind { ekForm = 0, ekPicture = 1, ekButton = 2 };
 int clipdemo_dom_create(int Kind, void *Owner);
 void clipdemo_dom_destroy(int Element);
 void clipdemo_dom_set_bounds(int Element, int Left, int Top, int Width, int Height);
@@ -26,8 +26,6 @@ void clipdemo_dom_hide(int Element);
 void clipdemo_dom_end(int Form);
 void clipdemo_dom_fail(const char *Message);
 void clipdemo_dom_running();
-// A press entered the point (X, Y) of a picture.
-void clipdemo_dom_entered(int X, int Y);
 // Puts the columns Left .. Left + BoxWidth - 1 of the first BoxHeight rows of a band of the
 // picture, Width x Rows pixels held as RGBA bytes at Rgba, on the element's canvas at row Top.
 void clipdemo_dom_paint(int Element, const uint32_t *Rgba, int Width, int Rows, int Top, int Left,

@@ -1,6 +1,7 @@
+// Pictures: the changed boxes of their bitmaps put on their canvases, and their presses.
 #include "platform/image.h"
-#include "platform/press_position.h"
 #include "platform/web/dom.h"
+#include "platform/web/press_pixel.h"
 #include "platform/web/web_native.h"
 
 #include <emscripten.h>
@@ -11,9 +12,9 @@
 namespace {
 
 // Pictures with changes not yet on their canvas.
-std::set<TImage *> &Pending() {
-  static std::set<TImage *> Images;
-  return Images;
+std::set<TNativeControl *> &Pending() {
+  static std::set<TNativeControl *> Pictures;
+  return Pictures;
 }
 
 // Fresh memory is slow to touch the first time, so the pixels go to the canvas through one
@@ -35,9 +36,8 @@ void ToCanvasOrder(const uint32_t *From, uint32_t *To, int Count) {
 }
 
 // The changed box of the bitmap, put on the canvas.
-void Paint(TImage &Image) {
-  TNativeControl &Native = Image.Native();
-  const TBitmap *Bitmap = Image.Picture();
+void Paint(TNativeControl &Native) {
+  const TBitmap *Bitmap = Native.Bitmap;
   const TRect Box = Native.Dirty;
   Native.Dirty = {0, 0, 0, 0};
   if (!Bitmap || IsEmpty(Box)) return;
@@ -60,39 +60,27 @@ void Paint(TImage &Image) {
 } // namespace
 
 void FlushPictures() {
-  for (TImage *Image : Pending()) Paint(*Image);
+  for (TNativeControl *Picture : Pending()) Paint(*Picture);
   Pending().clear();
 }
 
-TImage::TImage(TComponent *Owner) : TControl(Owner, NativeOf(ekPicture, this)) {}
-
-TImage::~TImage() {
-  Pending().erase(this);
+void ForgetPicture(TNativeControl &Picture) {
+  Pending().erase(&Picture);
 }
 
-TCanvas *TImage::Canvas() {
-  if (!FCanvas) {
-    FBitmap = std::make_unique<TBitmap>(Width(), Height());
-    FCanvas = std::make_unique<TCanvas>(*FBitmap);
-    FCanvas->OnChange = [this](const TRect &Box) {
-      Native().Dirty = Union(Native().Dirty, Box);
-      Pending().insert(this);
-    };
-    Native().Dirty = FCanvas->ClipRect();
-    Pending().insert(this);
-  }
-  return FCanvas.get();
+void NativePictureChanged(TNativeControl &Picture, const TBitmap &Bitmap, const TRect &Box) {
+  Picture.Bitmap = &Bitmap;
+  Picture.Dirty = Union(Picture.Dirty, Box);
+  Pending().insert(&Picture);
 }
 
 // A press of the left, right or middle button, a touch or a pen, at (X, Y) in CSS pixels of
 // the picture, as the page reports it.
 extern "C" EMSCRIPTEN_KEEPALIVE void clipdemo_web_press(void *Image, int Button, unsigned Shift,
                                                         double X, double Y) {
-  auto *Picture = static_cast<TImage *>(Image);
-  if (Picture->OnMouseDown) {
-    const int PX = PressPixel(X), PY = PressPixel(Y);
-    Picture->OnMouseDown(Picture, static_cast<TMouseButton>(Button), Shift, PX, PY);
-    clipdemo_dom_entered(PX, PY);
-  }
+  auto *Picture = static_cast<TImage *>(static_cast<TControl *>(Image));
+  if (Picture->OnMouseDown)
+    Picture->OnMouseDown(Picture, static_cast<TMouseButton>(Button), Shift, PressPixel(X),
+                         PressPixel(Y));
   FlushPictures();
 }

@@ -5,11 +5,12 @@
 var ClipDemoPage = (function () {
   "use strict";
   const elements = [null]; // handle -> element; 0 is no element
-  const images = new Map(); // handle -> {context, data} of a picture's canvas
+  // handle -> a picture's canvas, its 2D context (made at the first paint), and the view of
+  // the program's band of pixels with the address it was made for (band, address).
+  const images = new Map();
   const focusOrders = new Map(); // form handle -> its buttons' handles, in focus order
   const owners = [0]; // handle -> the program's control, for the calls back into it
   let ended = false;
-  let lastEntered = [0, 0]; // the point entered last, for the passes panel
   let holding = 0; // pictures that hold the pointer after a left press
   let scratch = null; // the canvas that text is drawn on before it goes into a bitmap
 
@@ -147,7 +148,7 @@ var ClipDemoPage = (function () {
       if (kind === 0) wireForm(handle, element);
       if (kind === 1) {
         wireImage(handle, element);
-        images.set(handle, { canvas: element, context: null, data: null });
+        images.set(handle, { canvas: element, context: null, band: null, address: 0 });
       }
       if (kind === 2) element.addEventListener("click", () => ended || _clipdemo_web_click(owners[handle]));
       return handle;
@@ -184,17 +185,13 @@ var ClipDemoPage = (function () {
     setText(handle, text) {
       elements[handle].textContent = text;
     },
-    text(handle) {
-      return elements[handle].textContent;
-    },
     setAttribute(handle, name, value) {
       elements[handle].setAttribute(name, value);
     },
-    setStyle(handle, name, value) {
-      elements[handle].style.setProperty(name, value);
-    },
-    setFont(handle, name, height, style) {
+    // The form's font and its colour, which its buttons inherit.
+    setFont(handle, name, height, style, color) {
       elements[handle].style.font = fontCss(name, height, style);
+      elements[handle].style.color = pixelCss(color);
     },
     setBackground(handle, pixel) {
       elements[handle].style.background = pixelCss(pixel);
@@ -233,18 +230,6 @@ var ClipDemoPage = (function () {
       if (form && form.isConnected) form.replaceWith(notice);
       else host().appendChild(notice);
       document.documentElement.dataset.clipdemo = "ended";
-    },
-    // A point was entered: the page's panel shows the passes of the segment from the point
-    // entered before it ((0, 0) at start, kept by "Clear", as the window keeps it), in the
-    // words cliptrace prints. The panel is a polite live region, so a screen reader hears each
-    // result.
-    entered(x, y) {
-      const panel = document.getElementById("passes");
-      if (panel && typeof _clipdemo_page_passes === "function") {
-        panel.textContent = UTF8ToString(_clipdemo_page_passes(lastEntered[0], lastEntered[1], x, y));
-        panel.hidden = false;
-      }
-      lastEntered = [x, y];
     },
     fail(message) {
       const notice = document.createElement("pre");

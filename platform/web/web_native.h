@@ -1,28 +1,35 @@
-// The page element behind a control: what the browser backend and its tests reach through.
+// The browser backend, on Emscripten: the page element behind each control, which the backend
+// and its tests reach through. page.js is the page's side of it.
+//
+// Implemented: elements as the page's <div>, <canvas> and <button>, their bounds, parents, ids,
+// texts and accessible names (aria-label, aria-description), the form's look (face colour and
+// font, the buttons inheriting it), the focus order (Tab, Shift+Tab and the arrows stay among
+// the form's buttons), show, hide and end, the pictures' changed boxes (put on the canvas once
+// per event), text through the browser's canvas text and the font the page ships, system
+// colours, running, and failures (on the page and on standard error).
+// Left out, each for want of anything to act on in a page: the border style (a block of the
+// page has no frame for the user to resize), the screen position (the page places the form in
+// its own flow; it is kept, so that Left and Top read back as set), and a caption bar (the
+// caption becomes the page's title when the form is shown). Starting has nothing to start:
+// the page is the toolkit, and its own loop delivers the events once Run returns.
 #pragma once
 
-#include "geometry/types.h"
 #include "platform/control.h"
+#include "platform/native.h"
 #include "platform/web/dom.h"
 
-#include <cstdint>
-#include <memory>
 #include <string>
 
 struct TNativeControl {
+  TElementKind Kind = TElementKind::Form;
+  TControl *Owner = nullptr;
   int Element = 0; // the page's handle
   int Left = 0, Top = 0, Width = 0, Height = 0;
-  std::string Text; // a form's caption or a button's
-  // The box of a picture changed since it was last put on its canvas.
+  std::string Text; // a form's caption, the page's title when it is shown
+  // A picture's: the bitmap it shows and the box changed since it was last put on its canvas.
+  const TBitmap *Bitmap = nullptr;
   TRect Dirty{0, 0, 0, 0};
 };
-
-// A new element of the kind, whose events are reported for Owner.
-inline std::unique_ptr<TNativeControl> NativeOf(TElementKind Kind, void *Owner) {
-  auto Native = std::make_unique<TNativeControl>();
-  Native->Element = clipdemo_dom_create(Kind, Owner);
-  return Native;
-}
 
 inline int ElementOf(const TControl &Control) {
   return Control.Native().Element;
@@ -31,3 +38,5 @@ inline int ElementOf(const TControl &Control) {
 // Puts every picture's changes on its canvas; run at the end of each event the page delivers,
 // so a press, however many shapes it draws, reaches the screen as one update.
 void FlushPictures();
+// A picture going away: nothing of it is put on the page any more.
+void ForgetPicture(TNativeControl &Picture);

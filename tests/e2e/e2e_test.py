@@ -638,6 +638,35 @@ class E2E(unittest.TestCase):
         finally:
             own.close()
 
+    # Another client destroying the window (as xdotool windowclose does) ends the program as its
+    # close box would: status 0, nothing said, no process left without a window.
+    def test_destroyed_window_ends_the_program_as_a_closed_one(self):
+        p = self.program
+        p.press(100, 100)
+        self.wait_pixel(75, 75, BLUE, "a press before the window is destroyed")
+        SCREEN.run("xdotool", "windowclose", p.window)
+        status = p.wait_exit(30)
+        said = p.stderr()
+        self.check(status == 0 and said == "", "destroyed window: status %s, said %r"
+                   % (status, said))
+
+    # A scale factor of zero or below crashes the toolkit or shows no window, and below 1 the
+    # buttons are not drawn: each is refused with one line and status 1 before the toolkit
+    # starts, on a real display. A factor that is no number the toolkit ignores, as here.
+    def test_scale_factors_below_one_are_refused_before_the_toolkit_starts(self):
+        for factor, reason in (("0", "is no scale"), ("-1", "is no scale"),
+                               ("-0.25", "is no scale"), ("0.5", "is below 1"),
+                               ("0.999", "is below 1")):
+            env = dict(SCREEN.env, QT_SCALE_FACTOR=factor)
+            run = subprocess.run([PROGRAM], env=env, stdin=subprocess.DEVNULL,
+                                 capture_output=True, text=True, timeout=60)
+            line = "clipdemo: QT_SCALE_FACTOR=%s %s" % (factor, reason)
+            self.check(run.returncode == 1 and run.stdout == "" and
+                       run.stderr.startswith(line) and run.stderr.endswith("1 or more\n") and
+                       run.stderr.count("\n") == 1,
+                       "QT_SCALE_FACTOR=%s: status %d, said %r" % (factor, run.returncode,
+                                                                   run.stderr))
+
     # The keyboard and the ways out.
     def button_looks(self):
         rows = self.program.capture()

@@ -38,6 +38,7 @@ failures=(
   "no display at all|-|--not-an-option extra|no X or Wayland display to show the window on \(DISPLAY and WAYLAND_DISPLAY are not set\)$"
   "a DISPLAY no server answers|DISPLAY=:987|--not-an-option|no X display reachable at \":987\"$"
   "-display names the display that failed, not \$DISPLAY|DISPLAY=:987|-display :986|no X display reachable at \":986\"$"
+  "a WAYLAND_DISPLAY without XDG_RUNTIME_DIR, where its socket would be|WAYLAND_DISPLAY=wayland-987|-|cannot reach the Wayland display \"wayland-987\": XDG_RUNTIME_DIR, the folder its socket is in, is not set$"
   "a WAYLAND_DISPLAY with no compositor and no X|WAYLAND_DISPLAY=wayland-987 XDG_RUNTIME_DIR=/tmp|extra|the Wayland display \"wayland-987\" needs Qt's \"wayland\" platform plugin, which is not installed|\"wayland\" could not start"
   "an X display and a Wayland one, neither answering|DISPLAY=:987 WAYLAND_DISPLAY=wayland-987 XDG_RUNTIME_DIR=/tmp|-|^clipdemo: no X display reachable at \":987\"; .*wayland"
   "the Wayland platform asked for by name|QT_QPA_PLATFORM=wayland|-|\"wayland\" platform plugin is not installed \(Debian package qt6-wayland\)|\"wayland\" could not start"
@@ -81,6 +82,30 @@ for row in "${options[@]}"; do
   else
     fail "$what: status $rc, wanted 0 and /$pattern/ on standard output; got:"
     printf '%s\n%s\n' "$out" "$err"
+  fi
+done
+
+# An answer that cannot be written is a failure: one line on standard error with the system's
+# reason, and status 1, never 0 with nothing said.
+unwritable=(
+  "--help to a full disk|--help|>/dev/full|No space left on device"
+  "--version to a full disk|--version|>/dev/full|No space left on device"
+  "--help to a closed standard output|--help|>&-|Bad file descriptor"
+  "--version to a closed standard output|--version|>&-|Bad file descriptor"
+)
+for row in "${unwritable[@]}"; do
+  IFS='|' read -r what option redirect reason <<<"$row"
+  if [ "$redirect" = ">&-" ]; then
+    env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$program" "$option" >&- 2>"$scratch/err"
+  else
+    env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$program" "$option" >/dev/full 2>"$scratch/err"
+  fi
+  rc=$? err=$(cat "$scratch/err")
+  if [ "$rc" -eq 1 ] && [ "$err" = "clipdemo: cannot write to standard output: $reason" ]; then
+    ok "$what: $err"
+  else
+    fail "$what: status $rc, wanted 1 and one line with \"$reason\"; got:"
+    printf '%s\n' "$err"
   fi
 done
 

@@ -2,6 +2,7 @@
 // no desktop entries show it, and the 16-pixel size keeps the segment's red and blue.
 #include "platform/application.h"
 #include "tests/widget/form_fixture.h"
+#include "window/program.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -16,6 +17,7 @@ protected:
     static char Name[] = "icon_test";
     static char *Argv[] = {Name, nullptr};
     int Argc = 1;
+    DescribeProgram(*Application);
     Application->Initialize(Argc, Argv);
   }
 };

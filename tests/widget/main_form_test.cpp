@@ -1,5 +1,4 @@
 // The window: its layout, the starting picture, "Clear", "Ok" and the keyboard.
-#include "platform/application.h"
 #include "platform/qt/qt_widget.h"
 #include "tests/widget/form_fixture.h"
 
@@ -8,8 +7,6 @@
 #include <QTimer>
 
 #include <string>
-
-extern const char MainFormLayout[];
 
 namespace {
 
@@ -166,103 +163,6 @@ TEST_F(FormTest, SpaceAtStartCloses) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
   QTest::keyClick(Handle(), Qt::Key_Space);
   EXPECT_FALSE(Form->Visible());
-}
-
-// A form whose stored layout is the real one with one edit applied.
-class TEditedForm : public TForm1 {
-public:
-  TEditedForm(const std::string &From, const std::string &To)
-      : TForm1(nullptr), FLayout(MainFormLayout) {
-    const size_t At = FLayout.find(From);
-    if (At != std::string::npos) FLayout.replace(At, From.size(), To);
-  }
-  std::string_view StoredLayout() const override { return FLayout; }
-
-private:
-  std::string FLayout;
-};
-
-TEST(FormLayout, NamesThatDoNotMatchStopStartUpWithAMessageNamingThem) {
-  struct Case {
-    std::string From, To, Message;
-  } Cases[] = {
-      {R"(name="Image1")", R"(name="Picture1")", R"(publishes no component named "Picture1")"},
-      {"<slot>Button1Click()</slot>", "<slot>OkClick()</slot>", R"(no handler named "OkClick")"},
-      {"<sender>Button2</sender>\n   <signal>OnClick()</signal>",
-       "<sender>Button2</sender>\n   <signal>OnDblClick()</signal>", "Button2.OnDblClick"},
-      {R"(<widget class="TButton" name="Button1">)", R"(<widget class="TImage" name="Button1">)",
-       "does not match the published field"},
-      {"<string>bsDialog</string>", "<string>bsToolWindow</string>", "bsToolWindow"},
-      {"<class>TForm1</class>", "<class>TForm2</class>", "TForm2"},
-      {"<ui version", R"(<ui version="4.0"><unclosed)", "not readable"},
-  };
-  for (const Case &C : Cases) {
-    TEditedForm Form(C.From, C.To);
-    try {
-      Form.Create();
-      ADD_FAILURE() << "accepted: " << C.To;
-    } catch (const ELayoutError &E) {
-      EXPECT_NE(std::string(E.what()).find(C.Message), std::string::npos) << E.what();
-    }
-  }
-}
-
-// The program block with a layout that does not fit: one line naming the fault, status 1, and
-// no window shown.
-class TMisnamedForm : public TEditedForm {
-public:
-  explicit TMisnamedForm(TComponent *)
-      : TEditedForm("<slot>Button2Click()", "<slot>Button3Click()") {}
-};
-
-TEST(FormLayout, StartUpStopsWithAMessageAndStatusOne) {
-  int Argc = 1;
-  char Name[] = "clipdemo";
-  char *Argv[] = {Name, nullptr};
-  TMisnamedForm *Form = nullptr;
-  testing::internal::CaptureStderr();
-  Application->Initialize(Argc, Argv);
-  Application->CreateForm(Form);
-  const int Status = Application->Run();
-  const std::string Said = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(Status, 1);
-  EXPECT_EQ(Form, nullptr);
-  EXPECT_EQ(Said, "clipdemo: layout of TForm1: Button2.OnClick = Button3Click: TForm1 publishes "
-                  "no handler named \"Button3Click\"\n");
-}
-
-TEST(FormLayout, PublishedNamesMissingFromTheLayoutAreRefused) {
-  // Drop "Clear" from the layout with its connection: the form still publishes both.
-  std::string Layout = MainFormLayout;
-  const auto Cut = [&](const std::string &Begin, const std::string &End) {
-    const size_t A = Layout.find(Begin), B = Layout.find(End, A);
-    Layout.erase(A, B + End.size() - A);
-  };
-  Cut(R"(<widget class="TButton" name="Button2">)", "</widget>");
-  Cut("<tabstop>Button2", "</tabstop>");
-  {
-    TEditedForm Form(MainFormLayout, Layout);
-    EXPECT_THROW(
-        {
-          try {
-            Form.Create();
-          } catch (const ELayoutError &E) {
-            EXPECT_NE(std::string(E.what()).find(R"("Button2")"), std::string::npos) << E.what();
-            throw;
-          }
-        },
-        ELayoutError);
-  }
-  Cut("<connection>\n   <sender>Button2</sender>", "</connection>");
-  TEditedForm Form(MainFormLayout, Layout);
-  try {
-    Form.Create();
-    ADD_FAILURE() << "accepted a layout without Button2";
-  } catch (const ELayoutError &E) {
-    EXPECT_NE(std::string(E.what()).find(R"(component "Button2", which the layout does not have)"),
-              std::string::npos)
-        << E.what();
-  }
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// Where a press lands, as both backends report it.
-#include "platform/press_position.h"
+// Where a press on the page lands, as the browser backend enters it.
+#include "platform/web/press_pixel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,67 @@
+// The headless backend: everything in memory, no toolkit, no display. It lets the form, the
+// layout's binding and the program's handlers run in unit tests and records what they asked.
+//
+// Implemented: every element, bounds, parents, texts, accessible names, the look, the focus
+// order, show, hide and end, the pictures' changed boxes, text metrics (a fixed pitch, see
+// HeadlessAdvance), system colours (the desktop toolkit's default palette, so that pictures
+// match the desktop's outside the text), starting, a run that delivers scripted events, and
+// failures (recorded, and written to standard error).
+// Left out: drawing glyphs (text is recorded, its cell is filled by the library as on every
+// backend, and no pixel of ink is set), because glyphs are a font engine's and no test here
+// may depend on one; keys, focus moves and pointer capture, which are the toolkits' own and
+// tested on them.
+//
+// Its elements and records: what the library asked of it, for the tests.
+#pragma once
+
+#include "platform/native.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct TNativeControl {
+  TElementKind Kind = TElementKind::Form;
+  TControl *Owner = nullptr;
+  TNativeControl *Parent = nullptr;
+  std::string Id; // the name it was placed under
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  std::string Text, AccessibleName, AccessibleDescription;
+  // A form's.
+  TFormBorderStyle BorderStyle = bsSizeable;
+  int ScreenLeft = 0, ScreenTop = 0;
+  TColor Color = clBtnFace;
+  TFont Font;
+  std::vector<TNativeControl *> FocusOrder;
+  bool Shown = false, Ended = false;
+  // A picture's: every box it was told had changed, in order.
+  std::vector<TRect> Changed;
+};
+
+struct TNativeApplication {
+  TProgramIdentity Program;
+};
+
+// Text asked to be drawn, with the box it was limited to.
+struct THeadlessText {
+  int X = 0, Y = 0;
+  std::string Text;
+  TFont Font;
+  TRect Box;
+};
+
+// Everything recorded since the last HeadlessReset.
+struct THeadlessRecord {
+  std::vector<THeadlessText> Texts;
+  std::vector<std::string> Reported; // lines said through NativeReportFailure
+  // What the event loop delivers, in order, once Run shows the main form; the loop ends when
+  // the main form does, or when these run out.
+  std::vector<std::function<void()>> Events;
+};
+THeadlessRecord &Headless();
+void HeadlessReset();
+
+// The headless font: a fixed pitch, half the line a character, and the line 13 pixels for
+// the form's 8-point font (13/11 of the em).
+int HeadlessLineHeight(const TFont &Font);
+int HeadlessAdvance(const TFont &Font);

@@ -1,0 +1,104 @@
+// What a backend provides: the whole of it. The classes of the library (TControl, TButton,
+// TImage, TForm, TCanvas's text, TApplication) are defined once, in platform/, against this
+// list; a backend (qt/, web/, headless/) defines these functions and the two types below, and
+// nothing else of the library. Each backend says at the top of the header that defines its
+// TNativeControl (qt/qt_widget.h, web/web_native.h, headless/headless.h) which of them it
+// carries out and which it leaves without effect, and why.
+//
+// Every function runs on the one thread of the program. Coordinates are pixels of a 96 dpi
+// screen; a backend on a denser screen scales them itself.
+#pragma once
+
+#include "geometry/types.h"
+#include "platform/border_style.h"
+#include "platform/color.h"
+#include "platform/font.h"
+#include "platform/raster.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TBitmap;
+class TControl;
+
+// The toolkit's element behind a control, and the toolkit itself; each backend defines them.
+struct TNativeControl;
+struct TNativeApplication;
+
+enum class TElementKind { Form, Picture, Button };
+
+// ---- Elements
+// A new element for Owner, which it reports its input to: a picture's presses through Owner's
+// OnMouseDown, a button's clicks through Click(). Owner is a TForm, TImage or TButton as Kind
+// says, already of that class, and outlives the element.
+TNativeControl *NativeCreate(TElementKind Kind, TControl &Owner);
+// Removes the element from the screen and frees it; the children are gone already.
+void NativeDestroy(TNativeControl *Element);
+// The element's rectangle on its parent, or a form's client size (and its screen position).
+TRect NativeBounds(const TNativeControl &Element); // Left, Top, Left + Width, Top + Height
+void NativeSetBounds(TNativeControl &Element, int Left, int Top, int Width, int Height);
+// Puts Element on Parent (null: on no parent); Name is what the page's tests find it by.
+void NativeSetParent(TNativeControl &Element, TNativeControl *Parent, const std::string &Name);
+// A button's caption, or a form's window title.
+void NativeSetText(TNativeControl &Element, const std::string &Text);
+// What assistive technology calls the element, and says of it.
+void NativeSetAccessibleName(TNativeControl &Element, const std::string &Name);
+void NativeSetAccessibleDescription(TNativeControl &Element, const std::string &Description);
+
+// ---- Forms
+void NativeSetBorderStyle(TNativeControl &Form, TFormBorderStyle Style);
+// The client area's size; a bsDialog form cannot then be resized by the user.
+void NativeSetClientSize(TNativeControl &Form, TFormBorderStyle Style, int Width, int Height);
+// Where the window's frame goes on the screen, in the screen's own pixels.
+void NativeSetScreenPosition(TNativeControl &Form, int Left, int Top);
+// The face colour and the font of the form and its buttons.
+void NativeSetLook(TNativeControl &Form, TColor Color, const TFont &Font);
+// Tab and Shift+Tab (and the arrows) move through Buttons in this order, and round; the first
+// has the focus when the form is shown.
+void NativeSetFocusOrder(TNativeControl &Form, const std::vector<TNativeControl *> &Buttons);
+void NativeShow(TNativeControl &Form, const std::string &Name);
+bool NativeVisible(const TNativeControl &Form);
+// A form closed that is not the main form: it goes from the screen and may be shown again.
+void NativeHide(TNativeControl &Form);
+// The main form closed: the program ends, as far as the backend can end it.
+void NativeEnd(TNativeControl &Form);
+
+// ---- Pictures
+// The columns Box.Left .. Box.Right - 1 and rows Box.Top .. Box.Bottom - 1 of Bitmap, the
+// picture the element shows, have changed (Box is never empty and lies inside the bitmap).
+// The backend shows them by the end of the event being handled, and nothing else of it.
+void NativePictureChanged(TNativeControl &Picture, const TBitmap &Bitmap, const TRect &Box);
+
+// ---- Text and colours
+int NativeTextWidth(const TFont &Font, const std::string &Text);
+// The font's cell: ascent plus descent.
+int NativeTextHeight(const TFont &Font);
+// The glyphs of Text in Font's colour with the top-left corner of its cell at (X, Y), set only
+// inside Box, which lies inside both the buffer and the cell and is already filled with Back.
+void NativeTextOut(TFrameBuffer &Fb, int X, int Y, const std::string &Text, const TFont &Font,
+                   uint32_t Back, const TRect &Box);
+// A system colour's current value on this desktop, 0xFFRRGGBB.
+uint32_t NativeSystemColor(TColor Color);
+
+// ---- The application
+// Who the program is, which the backend names in what it says.
+struct TProgramIdentity {
+  std::string Name;  // the prefix of every line it writes, "<Name>: ..."
+  std::string AppId; // the desktop entry its windows belong to
+};
+// Starts the toolkit with the program's arguments (the toolkit takes its own). A start that
+// fails calls FailToStart, which does not return. Null when a host (a test) runs the toolkit.
+TNativeApplication *NativeStart(int &Argc, char **Argv, const TProgramIdentity &Program);
+// Ends the toolkit; every element is gone already.
+void NativeStop(TNativeApplication *App);
+// Runs the event loop with the main form shown until it ends, and gives the exit status; or
+// nullopt when the backend's own loop goes on delivering events after this returns (a page).
+std::optional<int> NativeRun(TNativeApplication *App);
+// Says Line where the program's user sees it (standard error, the page).
+void NativeReportFailure(const std::string &Line);
+
+// Defined by the library for the backends: says "<Name>: Cause" through NativeReportFailure
+// and ends the process with status 1.
+[[noreturn]] void FailToStart(const TProgramIdentity &Program, const std::string &Cause);

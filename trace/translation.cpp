@@ -20,9 +20,20 @@ std::optional<std::unordered_map<std::string, std::string>> &Catalog() {
   return Table;
 }
 
+thread_local int EnglishOnlyDepth = 0;
+
 } // namespace
 
+TEnglishOnly::TEnglishOnly(bool Active) : FActive(Active) {
+  if (FActive) ++EnglishOnlyDepth;
+}
+
+TEnglishOnly::~TEnglishOnly() {
+  if (FActive) --EnglishOnlyDepth;
+}
+
 const char *Tr(const char *Msgid) {
+  if (EnglishOnlyDepth > 0) return Msgid;
   if (const auto &Table = Catalog()) {
     const auto It = Table->find(Msgid);
     return It == Table->end() || It->second.empty() ? Msgid : It->second.c_str();

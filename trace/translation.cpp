@@ -74,7 +74,7 @@ std::string Format(std::string_view Pattern, std::initializer_list<std::string_v
 void UseCatalog(std::vector<std::pair<std::string, std::string>> Pairs) {
   auto &Table = Catalog();
   Table.emplace();
-  for (auto &[Id, Str] : Pairs) Table->emplace(std::move(Id), std::move(Str));
+  for (auto &Pair : Pairs) Table->emplace(std::move(Pair.first), std::move(Pair.second));
 }
 
 #if !defined(__EMSCRIPTEN__)

@@ -17,7 +17,9 @@ icon_sizes=(16 32 48 64 128 256)
 files=(bin/clipdemo share/man/man1/clipdemo.1.gz bin/cliptrace share/man/man1/cliptrace.1.gz
        share/doc/clipdemo/copyright
        "share/applications/$id.desktop" "share/icons/hicolor/scalable/apps/$id.svg"
-       "share/metainfo/$id.metainfo.xml")
+       "share/metainfo/$id.metainfo.xml"
+       share/man/ru/man1/clipdemo.1.gz share/man/ru/man1/cliptrace.1.gz
+       share/locale/ru/LC_MESSAGES/clipdemo.mo)
 for s in "${icon_sizes[@]}"; do files+=("share/icons/hicolor/${s}x$s/apps/$id.png"); done
 
 # appstreamcli's pedantic hints that are accepted, with why (appstream 0.16.1):
@@ -52,6 +54,15 @@ validate() { # root, label: checks the installed tree under root/usr
   for f in "$usr"/bin/*; do
     expect "$2: $(basename "$f") has a manual page" "[ -f '$usr/share/man/man1/$(basename "$f").1.gz' ]"
   done
+  # In Russian: man -L ru finds the Russian pages, and the installed cliptrace its catalog.
+  for f in clipdemo cliptrace; do
+    expect "$2: man -L ru finds the Russian page of $f" \
+      "[ \"\$(MANPATH='$usr/share/man' man -L ru -w $f)\" = '$usr/share/man/ru/man1/$f.1.gz' ]"
+  done
+  expect "$2: the Russian page of cliptrace reads Russian" \
+    "MANPATH='$usr/share/man' LC_ALL=C.UTF-8 MANWIDTH=80 man -L ru -P cat cliptrace 2>/dev/null | grep -q 'КОДЫ ОБЛАСТЕЙ'"
+  expect "$2: the installed cliptrace speaks Russian under LANG=ru_RU.UTF-8" \
+    "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=ru_RU.UTF-8 '$usr/bin/cliptrace' --help | head -n 1 | grep -q '^Использование: cliptrace'"
   expect "$2: the copyright file is machine-readable and names the MIT (Expat) licence" \
     "head -n 1 '$usr/share/doc/clipdemo/copyright' | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' &&
      grep -qx 'License: Expat' '$usr/share/doc/clipdemo/copyright'"

@@ -2,8 +2,9 @@
 """The message catalogs in po/: extract the template, check the translations, and write the
 page's catalog.
 
-  po.py extract SOURCE_DIR OUT.pot       the template, from the C++ (Tr("...")), the page's
-                                         script (tr("...")) and its HTML (data-i18n elements)
+  po.py extract SOURCE_DIR OUT.pot       the template, from the C++ (Tr("...") and
+                                         TrMark("...")), the page's script (tr("...")) and
+                                         its HTML (data-i18n elements)
   po.py check SOURCE_DIR                 fails when po/clipdemo.pot is not what extract gives,
                                          or a catalog has a missing, fuzzy or obsolete entry, or
                                          a translation drops or adds a {N} placeholder
@@ -104,7 +105,7 @@ def extract(root, out):
                   "--package-name=clipdemo", "--msgid-bugs-address=", "--omit-header"]
         if cpp:
             p = os.path.join(tmp, "cpp.pot")
-            subprocess.run(common + ["--language=C++", "--keyword=Tr", "-o", p] + cpp,
+            subprocess.run(common + ["--language=C++", "--keyword=Tr", "--keyword=TrMark", "-o", p] + cpp,
                            cwd=root, check=True)
             parts.append(p)
         if js:

@@ -3,6 +3,7 @@
 #include "trace/clip_trace.h"
 #include "trace/text_io.h"
 #include "trace/trace_format.h"
+#include "trace/translation.h"
 
 #include <charconv>
 #include <system_error>
@@ -12,8 +13,9 @@ std::optional<std::string> ParseFigure(std::string_view Token, int32_t &Value) {
   const char *End = Token.data() + Token.size();
   const auto [Ptr, Ec] = std::from_chars(Token.data(), End, Value);
   if (Ec == std::errc::result_out_of_range)
-    return Quote(Token) + " is outside the 32-bit range -2147483648 to 2147483647";
-  if (Ec != std::errc() || Ptr != End || Token.empty()) return Quote(Token) + " is not an integer";
+    return Format(Tr("{0} is outside the 32-bit range -2147483648 to 2147483647"), {Quote(Token)});
+  if (Ec != std::errc() || Ptr != End || Token.empty())
+    return Format(Tr("{0} is not an integer"), {Quote(Token)});
   return std::nullopt;
 }
 
@@ -141,7 +143,7 @@ private:
 
 // [[X1,Y1],[X2,Y2]] of int32 figures.
 std::optional<std::string> JsonSegment(const TJson *V, const char *Field, TSegment &S) {
-  const std::string Shape = std::string("'") + Field + "' is not [[X1,Y1],[X2,Y2]]";
+  const std::string Shape = Format(Tr("'{0}' is not [[X1,Y1],[X2,Y2]]"), {Field});
   if (!V || V->Kind != TJson::Array || V->Items.size() != 2) return Shape;
   TPoint *Ends[2] = {&S.P1, &S.P2};
   for (size_t I = 0; I < 2; ++I) {
@@ -158,7 +160,7 @@ std::optional<std::string> JsonSegment(const TJson *V, const char *Field, TSegme
 TLineKind JsonAnswer(std::string_view Line, TSubmitted &Got, std::string &Problem) {
   TJson Doc;
   if (!TJsonReader(Line).Document(Doc) || Doc.Kind != TJson::Object) {
-    Problem = Quote(Line) + " is not a JSON object";
+    Problem = Format(Tr("{0} is not a JSON object"), {Quote(Line)});
     return TLineKind::Bad;
   }
   if (auto Bad = JsonSegment(Doc.Member("segment"), "segment", Got.Segment)) {
@@ -167,14 +169,14 @@ TLineKind JsonAnswer(std::string_view Line, TSubmitted &Got, std::string &Proble
   }
   const TJson *Visible = Doc.Member("visible");
   if (!Visible || Visible->Kind != TJson::Bool) {
-    Problem = "'visible' is not true or false";
+    Problem = Tr("'visible' is not true or false");
     return TLineKind::Bad;
   }
   Got.Answer.Visible = Visible->Flag;
   const TJson *Clipped = Doc.Member("clipped");
   if (!Got.Answer.Visible) {
     if (!Clipped || Clipped->Kind != TJson::Null) {
-      Problem = "'clipped' is not null, yet 'visible' is false";
+      Problem = Tr("'clipped' is not null, yet 'visible' is false");
       return TLineKind::Bad;
     }
     return TLineKind::Answer;
@@ -186,14 +188,14 @@ TLineKind JsonAnswer(std::string_view Line, TSubmitted &Got, std::string &Proble
   return TLineKind::Answer;
 }
 
-// Four figures from Text; Expected names the form in the message.
+// Four figures from Text; Expected names the form in the message, translated.
 bool FourFigures(std::string_view Text, TSegment &S, const char *Expected, std::string &Problem) {
   int32_t *Slots[4] = {&S.P1.X, &S.P1.Y, &S.P2.X, &S.P2.Y};
   std::string_view Token;
   int Count = 0;
   while (NextToken(Text, Token)) {
     if (Count == 4) {
-      Problem = Quote(Token) + " is one figure too many: expected " + Expected;
+      Problem = Format(Tr("{0} is one figure too many: expected {1}"), {Quote(Token), Expected});
       return false;
     }
     if (auto Bad = ParseFigure(Token, *Slots[Count])) {
@@ -203,7 +205,7 @@ bool FourFigures(std::string_view Text, TSegment &S, const char *Expected, std::
     ++Count;
   }
   if (Count < 4) {
-    Problem = "only " + std::to_string(Count) + " figures: expected " + Expected;
+    Problem = Format(Tr("only {0} figures: expected {1}"), {std::to_string(Count), Expected});
     return false;
   }
   return true;
@@ -218,23 +220,24 @@ TLineKind ParseAnswerLine(std::string_view Line, TSubmitted &Got, std::string &P
   if (Text.find_first_not_of(" \t\r\v\f") == std::string_view::npos) return TLineKind::Blank;
   const size_t Arrow = Text.find("->");
   if (Arrow == std::string_view::npos) {
-    Problem = Quote(Text.substr(First)) +
-              " is not an answer: expected X1 Y1 X2 Y2 -> X1' Y1' X2' Y2', or -> none";
+    Problem =
+        Format(Tr("{0} is not an answer: expected X1 Y1 X2 Y2 -> X1' Y1' X2' Y2', or -> none"),
+               {Quote(Text.substr(First))});
     return TLineKind::Bad;
   }
-  if (!FourFigures(Text.substr(0, Arrow), Got.Segment, "X1 Y1 X2 Y2 before '->'", Problem))
+  if (!FourFigures(Text.substr(0, Arrow), Got.Segment, Tr("X1 Y1 X2 Y2 before '->'"), Problem))
     return TLineKind::Bad;
   std::string_view Rest = Text.substr(Arrow + 2), Token, Probe = Rest;
   if (NextToken(Probe, Token) && Token == "none") {
     if (NextToken(Probe, Token)) {
-      Problem = Quote(Token) + " is not expected after 'none'";
+      Problem = Format(Tr("{0} is not expected after 'none'"), {Quote(Token)});
       return TLineKind::Bad;
     }
     Got.Answer = {};
     return TLineKind::Answer;
   }
   Got.Answer.Visible = true;
-  if (!FourFigures(Rest, Got.Answer.Clipped, "X1' Y1' X2' Y2', or none, after '->'", Problem))
+  if (!FourFigures(Rest, Got.Answer.Clipped, Tr("X1' Y1' X2' Y2', or none, after '->'"), Problem))
     return TLineKind::Bad;
   return TLineKind::Answer;
 }
@@ -275,24 +278,29 @@ void TCheckReport::Add(long Line, const TSubmitted &Got) {
 }
 
 std::string TCheckReport::Text() const {
-  std::string Text = std::to_string(FRight) + " of " + std::to_string(FChecked) + " right\n";
+  // The answers ("none" among them) and the fault names are written as the input and scripts
+  // write them, in every language.
+  std::string Text =
+      Format(Tr("{0} of {1} right"), {std::to_string(FRight), std::to_string(FChecked)}) + "\n";
   for (const TWrongAnswer &W : FWrong) {
     const TSegment &S = W.Segment;
-    Text += "\nline " + std::to_string(W.Line) + ": " + std::to_string(S.P1.X) + " " +
-            std::to_string(S.P1.Y) + " " + std::to_string(S.P2.X) + " " + std::to_string(S.P2.Y) +
-            "\n";
-    Text += "  reference: " + AnswerText(W.Expected) + "\n";
-    Text += "  answer:    " + AnswerText(W.Got) + "\n";
+    Text +=
+        "\n" + Format(Tr("line {0}: {1}"), {std::to_string(W.Line), AnswerText({true, S})}) + "\n";
+    Text += "  " + Format(Tr("reference: {0}"), {AnswerText(W.Expected)}) + "\n";
+    Text += "  " + Format(Tr("answer:    {0}"), {AnswerText(W.Got)}) + "\n";
     if (W.Faults.empty()) {
-      Text += "  faults:    none known gives this answer; the reference's figures lead "
-              "elsewhere " +
-              (W.Pass == 0 ? std::string("at the first check, before any pass")
-                           : "from pass " + std::to_string(W.Pass)) +
+      Text += "  " +
+              (W.Pass == 0 ? std::string(Tr("faults:    none known gives this answer; the "
+                                            "reference's figures lead elsewhere at the first "
+                                            "check, before any pass"))
+                           : Format(Tr("faults:    none known gives this answer; the "
+                                       "reference's figures lead elsewhere from pass {0}"),
+                                    {std::to_string(W.Pass)})) +
               "\n";
     } else {
-      Text += "  faults:    ";
-      for (size_t I = 0; I < W.Faults.size(); ++I) Text += (I ? ", " : "") + W.Faults[I];
-      Text += "\n";
+      std::string Names;
+      for (size_t I = 0; I < W.Faults.size(); ++I) Names += (I ? ", " : "") + W.Faults[I];
+      Text += "  " + Format(Tr("faults:    {0}"), {Names}) + "\n";
     }
     const std::string Trace = TraceText(TraceClipSegment(S, FRect));
     for (size_t Start = 0; Start < Trace.size();) {

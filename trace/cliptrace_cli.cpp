@@ -5,6 +5,7 @@
 #include "trace/run_program.h"
 #include "trace/text_io.h"
 #include "trace/trace_format.h"
+#include "trace/translation.h"
 
 #include <charconv>
 #include <cstdint>
@@ -20,18 +21,21 @@
 
 namespace {
 
-const char *const Usage = R"(Usage: cliptrace [--rect L T R B] [--json] X1 Y1 X2 Y2
+// The help, one message a paragraph, so that a change to one leaves the others translated.
+std::string Usage() {
+  const char *const Paragraphs[] = {
+      Tr(R"(Usage: cliptrace [--rect L T R B] [--json] X1 Y1 X2 Y2
        cliptrace [--rect L T R B] [--json] --points [FILE]
        cliptrace [--rect L T R B] [--json] --segments [FILE]
        cliptrace --exam [--seed S] [--count N]
        cliptrace --check [--json] [FILE]
        cliptrace --check [--json] [--seed S] [--count N] [--timeout SECONDS] --run -- COMMAND [ARGS]
-
-Prints the passes of Cohen-Sutherland clipping as clipdemo makes them: the region codes,
+)"),
+      Tr(R"(Prints the passes of Cohen-Sutherland clipping as clipdemo makes them: the region codes,
 each move of the outside end with its figures and truncation, the verdict and the clipped
 ends in the order the routine leaves them. Makes exercise sets and checks answers to them.
-
-  X1 Y1 X2 Y2      the segment, in pixels of the picture (y grows downward)
+)"),
+      Tr(R"(  X1 Y1 X2 Y2      the segment, in pixels of the picture (y grows downward)
   --rect L T R B   the rectangle; the window's visible area 50 50 519 351 by default
   --points [FILE]  one "X Y" point per line, from FILE or standard input ("-"): the segments
                    of that sequence of presses, the first from (0, 0), each later one from
@@ -58,14 +62,14 @@ ends in the order the routine leaves them. Makes exercise sets and checks answer
   --json           one JSON object per segment, one per line; with --check, one object
   --help           this text
   --version        the version
-
-In the input, blank lines are skipped and '#' starts a comment that runs to the end of the
+)"),
+      Tr(R"(In the input, blank lines are skipped and '#' starts a comment that runs to the end of the
 line; a line may hold at most 4096 bytes.
-
-Region codes are four binary digits, the bits 8 bottom, 4 right, 2 top and 1 left, so that
+)"),
+      Tr(R"(Region codes are four binary digits, the bits 8 bottom, 4 right, 2 top and 1 left, so that
 they read bottom, right, top, left: 1001 is left of and below the rectangle, 0000 inside.
-
-JSON of a segment:
+)"),
+      Tr(R"(JSON of a segment:
   segment       [[X1,Y1],[X2,Y2]], as given
   rect          [L,T,R,B]
   codes         [C1,C2]: the ends' region codes, 0 to 15, before any pass
@@ -86,8 +90,8 @@ JSON of a segment:
                   from + quotient
     moved         [X,Y], where P1 lands
     code, code_binary  its region code
-
-JSON of --check, one object:
+)"),
+      Tr(R"(JSON of --check, one object:
   checked       the answers checked; with --run, the segments of the set
   right         how many were right
   wrong         each wrong answer: line (of the input, or of the program's output),
@@ -99,11 +103,17 @@ JSON of --check, one object:
                 killed for that), bad_lines (the first 20 output lines that are no answer,
                 each with line and problem), bad_line_count (all of them), missing
                 (segments with no answer) and extra (answer lines beyond the set)
-
-Exit status: 0 when done, and for --check when every answer is right; 1 when an answer is
+)"),
+      Tr(R"(Exit status: 0 when done, and for --check when every answer is right; 1 when an answer is
 wrong, the program failed, or the output could not be written; 2 on bad input (one line on
 standard error naming the line and the token).
-)";
+)"),
+  };
+  std::string Text;
+  for (const char *Paragraph : Paragraphs)
+    Text += (Text.empty() ? "" : "\n") + std::string(Paragraph);
+  return Text;
+}
 
 // Bad input: the one line for standard error.
 struct TBadInput {
@@ -146,13 +156,14 @@ struct TOptions {
   std::vector<std::string> Command;
 };
 
+// Problem is the message's pattern, translated, with {0} for the token.
 template <class T>
 std::optional<TBadInput> ParseNumber(const std::string &Token, T &Value, T Low, T High,
-                                     const char *Option) {
+                                     const char *Problem) {
   T V{};
   const auto [Ptr, Ec] = std::from_chars(Token.data(), Token.data() + Token.size(), V);
   if (Ec != std::errc() || Ptr != Token.data() + Token.size() || V < Low || V > High)
-    return TBadInput{Quote(Token) + " is not a value for " + Option};
+    return TBadInput{Format(Problem, {Quote(Token)})};
   Value = V;
   return std::nullopt;
 }
@@ -160,10 +171,9 @@ std::optional<TBadInput> ParseNumber(const std::string &Token, T &Value, T Low, 
 std::optional<TBadInput> ParseArgs(const std::vector<std::string> &Args, TOptions &O) {
   bool Options = true; // until "--"
   const auto SetMode = [&O](TMode M) -> std::optional<TBadInput> {
-    if (O.Mode == M) return TBadInput{std::string("'") + ModeName(M) + "' is given twice"};
+    if (O.Mode == M) return TBadInput{Format(Tr("'{0}' is given twice"), {ModeName(M)})};
     if (O.Mode != TMode::Segment)
-      return TBadInput{std::string("'") + ModeName(M) + "' does not go with '" + ModeName(O.Mode) +
-                       "'"};
+      return TBadInput{Format(Tr("'{0}' does not go with '{1}'"), {ModeName(M), ModeName(O.Mode)})};
     O.Mode = M;
     return std::nullopt;
   };
@@ -173,7 +183,7 @@ std::optional<TBadInput> ParseArgs(const std::vector<std::string> &Args, TOption
       // The program's command, to the end.
       O.Command.assign(Args.begin() + static_cast<long>(I) + (Options && A == "--" ? 1 : 0),
                        Args.end());
-      if (O.Command.empty()) return TBadInput{"'--run' needs a command after '--'"};
+      if (O.Command.empty()) return TBadInput{Tr("'--run' needs a command after '--'")};
       break;
     }
     const bool TakesFile =
@@ -181,8 +191,9 @@ std::optional<TBadInput> ParseArgs(const std::vector<std::string> &Args, TOption
     if (Options && !IsOption(A) && TakesFile && !O.File && O.Figures.empty()) {
       // The mode's file may follow other options: --check --json answers.txt.
       if (A.empty())
-        return TBadInput{std::string("'") + ModeName(O.Mode) +
-                         "' takes a file name, or '-' for standard input; '' is none"};
+        return TBadInput{
+            Format(Tr("'{0}' takes a file name, or '-' for standard input; '' is none"),
+                   {ModeName(O.Mode)})};
       O.File = A;
     } else if (!Options || !IsOption(A)) {
       O.Figures.push_back(A);
@@ -191,12 +202,12 @@ std::optional<TBadInput> ParseArgs(const std::vector<std::string> &Args, TOption
     } else if (A == "--json") {
       O.Json = true;
     } else if (A == "--rect") {
-      if (O.RectGiven) return TBadInput{"'--rect' is given twice"};
+      if (O.RectGiven) return TBadInput{Format(Tr("'{0}' is given twice"), {"--rect"})};
       O.RectGiven = true;
       int32_t *Sides[4] = {&O.Rect.Left, &O.Rect.Top, &O.Rect.Right, &O.Rect.Bottom};
       for (int32_t *Side : Sides) {
         if (++I >= Args.size() || IsOption(Args[I]))
-          return TBadInput{"'--rect' needs four figures L T R B"};
+          return TBadInput{Tr("'--rect' needs four figures L T R B")};
         if (auto Bad = ParseFigure(Args[I], *Side)) return TBadInput{*Bad};
       }
     } else if (A == "--points" || A == "--segments" || A == "--check") {
@@ -209,56 +220,67 @@ std::optional<TBadInput> ParseArgs(const std::vector<std::string> &Args, TOption
     } else if (A == "--seed" || A == "--count" || A == "--timeout") {
       if ((A == "--seed" && O.Seed) || (A == "--count" && O.Count) ||
           (A == "--timeout" && O.Timeout))
-        return TBadInput{"'" + A + "' is given twice"};
-      if (++I >= Args.size()) return TBadInput{"'" + A + "' needs a value"};
+        return TBadInput{Format(Tr("'{0}' is given twice"), {A})};
+      if (++I >= Args.size()) return TBadInput{Format(Tr("'{0}' needs a value"), {A})};
       if (A == "--seed") {
         uint64_t Seed = 0;
-        if (auto Bad = ParseNumber<uint64_t>(Args[I], Seed, 0, UINT64_MAX, "--seed")) return Bad;
+        if (auto Bad = ParseNumber<uint64_t>(Args[I], Seed, 0, UINT64_MAX,
+                                             Tr("{0} is not a value for --seed")))
+          return Bad;
         O.Seed = Seed;
       } else if (A == "--count") {
         int Count = 0;
-        if (auto Bad = ParseNumber(Args[I], Count, 1, MaxExamCount, "--count (1 to 1000000)"))
+        if (auto Bad = ParseNumber(Args[I], Count, 1, MaxExamCount,
+                                   Tr("{0} is not a value for --count (1 to 1000000)")))
           return Bad;
         O.Count = Count;
       } else {
         double Seconds = 0;
-        if (auto Bad = ParseNumber(Args[I], Seconds, 0.001, 86400.0, "--timeout (seconds)"))
+        if (auto Bad = ParseNumber(Args[I], Seconds, 0.001, 86400.0,
+                                   Tr("{0} is not a value for --timeout (seconds)")))
           return Bad;
         O.Timeout = Seconds;
       }
     } else if (A == "--run") {
-      if (O.Run) return TBadInput{"'--run' is given twice"};
+      if (O.Run) return TBadInput{Format(Tr("'{0}' is given twice"), {"--run"})};
       O.Run = true;
     } else {
-      return TBadInput{"unknown option " + Quote(A) + " (try --help)"};
+      return TBadInput{Format(Tr("unknown option {0} (try --help)"), {Quote(A)})};
     }
   }
   // Nothing given is silently dropped: each option goes with its mode or is refused.
-  if (O.Run && O.Mode != TMode::Check) return TBadInput{"'--run' goes only with --check"};
-  if (O.Run && O.Command.empty()) return TBadInput{"'--run' needs a command after '--'"};
-  if (O.Run && O.File) return TBadInput{Quote(*O.File) + " is not expected with --check --run"};
+  if (O.Run && O.Mode != TMode::Check) return TBadInput{Tr("'--run' goes only with --check")};
+  if (O.Run && O.Command.empty()) return TBadInput{Tr("'--run' needs a command after '--'")};
+  if (O.Run && O.File)
+    return TBadInput{Format(Tr("{0} is not expected with --check --run"), {Quote(*O.File)})};
   const bool MakesSet = O.Mode == TMode::Exam || O.Run;
-  if (O.Seed && !MakesSet) return TBadInput{"'--seed' goes only with --exam or --check --run"};
-  if (O.Count && !MakesSet) return TBadInput{"'--count' goes only with --exam or --check --run"};
-  if (O.Timeout && !O.Run) return TBadInput{"'--timeout' goes only with --check --run"};
+  if (O.Seed && !MakesSet) return TBadInput{Tr("'--seed' goes only with --exam or --check --run")};
+  if (O.Count && !MakesSet)
+    return TBadInput{Tr("'--count' goes only with --exam or --check --run")};
+  if (O.Timeout && !O.Run) return TBadInput{Tr("'--timeout' goes only with --check --run")};
   if (O.RectGiven && (O.Mode == TMode::Exam || O.Mode == TMode::Check))
-    return TBadInput{std::string("'--rect' does not go with ") + ModeName(O.Mode) +
-                     ": exercises are clipped against the window's visible area"};
+    return TBadInput{
+        Format(Tr("'--rect' does not go with {0}: exercises are clipped against the window's "
+                  "visible area"),
+               {ModeName(O.Mode)})};
   if (O.Json && O.Mode == TMode::Exam)
-    return TBadInput{"'--json' does not go with --exam, whose set is in the --segments format"};
+    return TBadInput{Tr("'--json' does not go with --exam, whose set is in the --segments format")};
   if (O.Mode != TMode::Segment) {
     if (!O.Figures.empty())
-      return TBadInput{Quote(O.Figures[0]) + " is not expected with " + ModeName(O.Mode)};
+      return TBadInput{
+          Format(Tr("{0} is not expected with {1}"), {Quote(O.Figures[0]), ModeName(O.Mode)})};
     return std::nullopt;
   }
   if (O.Figures.size() > 4)
-    return TBadInput{Quote(O.Figures[4]) + " is one figure too many: expected X1 Y1 X2 Y2"};
+    return TBadInput{Format(Tr("{0} is one figure too many: expected {1}"),
+                            {Quote(O.Figures[4]), "X1 Y1 X2 Y2"})};
   for (size_t I = 0; I < O.Figures.size(); ++I)
     if (auto Bad = ParseFigure(O.Figures[I], O.Segment[I])) return TBadInput{*Bad};
-  if (O.Figures.empty()) return TBadInput{"no segment given: expected X1 Y1 X2 Y2 (try --help)"};
+  if (O.Figures.empty())
+    return TBadInput{Tr("no segment given: expected X1 Y1 X2 Y2 (try --help)")};
   if (O.Figures.size() < 4)
-    return TBadInput{"only " + std::to_string(O.Figures.size()) + " figures given, up to " +
-                     Quote(O.Figures.back()) + ": expected X1 Y1 X2 Y2"};
+    return TBadInput{Format(Tr("only {0} figures given, up to {1}: expected X1 Y1 X2 Y2"),
+                            {std::to_string(O.Figures.size()), Quote(O.Figures.back())})};
   return std::nullopt;
 }
 
@@ -272,8 +294,8 @@ void Print(const TOptions &O, const TSegment &S, bool First, TOutput &Out) {
   }
 }
 
-std::string Where(long Line) {
-  return "line " + std::to_string(Line) + ": ";
+std::string AtLine(long Line, const std::string &Problem) {
+  return Format(Tr("line {0}: {1}"), {std::to_string(Line), Problem});
 }
 
 // Figures of one line, comments and blanks aside; Expected names the form. False with Bad set
@@ -284,7 +306,7 @@ bool LineFigures(std::string_view Line, int32_t *Slots, size_t Count, const char
   size_t Got = 0;
   while (NextToken(Rest, Token)) {
     if (Got == Count) {
-      Bad = Quote(Token) + " is one figure too many: expected " + Expected;
+      Bad = Format(Tr("{0} is one figure too many: expected {1}"), {Quote(Token), Expected});
       return false;
     }
     if (auto Problem = ParseFigure(Token, Slots[Got])) {
@@ -295,8 +317,9 @@ bool LineFigures(std::string_view Line, int32_t *Slots, size_t Count, const char
   }
   if (Got == 0) return false;
   if (Got < Count) {
-    Bad = Count == 2 ? Quote(Token) + " stands alone: expected X Y"
-                     : "only " + std::to_string(Got) + " figures: expected " + Expected;
+    Bad = Count == 2
+              ? Format(Tr("{0} stands alone: expected X Y"), {Quote(Token)})
+              : Format(Tr("only {0} figures: expected {1}"), {std::to_string(Got), Expected});
     return false;
   }
   return true;
@@ -312,7 +335,7 @@ std::optional<TBadInput> RunLines(const TOptions &O, TLineReader &Reader, TOutpu
     int32_t F[4];
     const bool Points = O.Mode == TMode::Points;
     if (!LineFigures(Line, F, Points ? 2 : 4, Points ? "X Y" : "X1 Y1 X2 Y2", Bad)) {
-      if (!Bad.empty()) return TBadInput{Where(Reader.Number()) + Bad};
+      if (!Bad.empty()) return TBadInput{AtLine(Reader.Number(), Bad)};
       continue;
     }
     const TSegment S = Points ? TSegment{Last, {F[0], F[1]}} : TSegment{{F[0], F[1]}, {F[2], F[3]}};
@@ -344,14 +367,14 @@ std::optional<TBadInput> RunCheck(const TOptions &O, TLineReader &Reader, TOutpu
     case TLineKind::Blank:
       break;
     case TLineKind::Bad:
-      return TBadInput{Where(Reader.Number()) + Problem};
+      return TBadInput{AtLine(Reader.Number(), Problem)};
     case TLineKind::Answer:
       Report.Add(Reader.Number(), Got);
       break;
     }
   }
   if (!Reader.Problem().empty()) return TBadInput{Reader.Problem()};
-  if (Report.Checked() == 0) return TBadInput{"no answers to check"};
+  if (Report.Checked() == 0) return TBadInput{Tr("no answers to check")};
   PrintReport(O, Report, "", "", Out);
   AllRight = Report.Right() == Report.Checked();
   return std::nullopt;
@@ -365,7 +388,7 @@ std::string SecondsText(double Seconds) {
 
 std::string SignalName(int Signal) {
   const char *Name = strsignal(Signal);
-  return std::to_string(Signal) + (Name ? std::string(" (") + Name + ")" : "");
+  return Name ? Format("{0} ({1})", {std::to_string(Signal), Name}) : std::to_string(Signal);
 }
 
 // --check --run: the set to the program, its answers checked line by line in order.
@@ -382,6 +405,8 @@ std::optional<TBadInput> RunCheckProgram(const TOptions &O, TOutput &Out, bool &
   const size_t Limit = 65536 + 2048 * Set.size();
   const TProgramRun Run = RunProgram(O.Command, Input, O.Timeout.value_or(10.0), Limit);
   if (!Run.StartProblem.empty()) return TBadInput{Run.StartProblem};
+  // The output's problems go into the JSON as they are, so there they stay in English.
+  const TEnglishOnly ForPrograms(O.Json);
 
   TCheckReport Report(WindowVisibleArea);
   std::vector<std::pair<long, std::string>> BadLines;
@@ -395,7 +420,8 @@ std::optional<TBadInput> RunCheckProgram(const TOptions &O, TOutput &Out, bool &
     Start = End + 1;
     ++Number;
     if (Line.size() > TLineReader::MaxLineBytes) {
-      BadLines.emplace_back(Number, "the line is longer than 4096 bytes");
+      BadLines.emplace_back(Number, Format(Tr("the line is longer than {0} bytes"),
+                                           {std::to_string(TLineReader::MaxLineBytes)}));
       continue;
     }
     TSubmitted Got;
@@ -412,9 +438,10 @@ std::optional<TBadInput> RunCheckProgram(const TOptions &O, TOutput &Out, bool &
     }
     const TSegment &Want = Set[Answered].Segment;
     if (!(Got.Segment == Want)) {
-      BadLines.emplace_back(Number, "answers " + AnswerText({true, Got.Segment}) +
-                                        ", but segment " + std::to_string(Answered + 1) +
-                                        " of the set is " + AnswerText({true, Want}));
+      BadLines.emplace_back(Number,
+                            Format(Tr("answers {0}, but segment {1} of the set is {2}"),
+                                   {AnswerText({true, Got.Segment}), std::to_string(Answered + 1),
+                                    AnswerText({true, Want})}));
       ++Answered; // the segment it should have answered stays unanswered
       continue;
     }
@@ -438,24 +465,27 @@ std::optional<TBadInput> RunCheckProgram(const TOptions &O, TOutput &Out, bool &
             ",\"problem\":" + JsonString(BadLines[I].second) + "}";
   Json += "],\"bad_line_count\":" + std::to_string(BadCount);
   Json += ",\"missing\":" + std::to_string(Missing) + ",\"extra\":" + std::to_string(Extra) + "}";
+  const auto Line = [&Text](const char *Pattern, std::initializer_list<std::string_view> Args) {
+    Text += Format(Pattern, Args) + "\n";
+  };
   if (Run.TimedOut)
-    Text += "The program hung: it was stopped at its time limit of " +
-            SecondsText(O.Timeout.value_or(10.0)) + " s.\n";
+    Line(Tr("The program hung: it was stopped at its time limit of {0} s."),
+         {SecondsText(O.Timeout.value_or(10.0))});
   if (Run.OutputLimit)
-    Text += "The program printed more than " + std::to_string(Limit) + " bytes and was stopped.\n";
+    Line(Tr("The program printed more than {0} bytes and was stopped."), {std::to_string(Limit)});
   if (Run.Signal)
-    Text += "The program crashed: it was ended by signal " + SignalName(Run.Signal) + ".\n";
+    Line(Tr("The program crashed: it was ended by signal {0}."), {SignalName(Run.Signal)});
   if (Run.Exited && Run.Status != 0)
-    Text += "The program ended with status " + std::to_string(Run.Status) + ", not 0.\n";
-  for (const auto &[Line, Problem] : BadLines)
-    Text += "Line " + std::to_string(Line) + " of its output is garbage: " + Problem + "\n";
+    Line(Tr("The program ended with status {0}, not 0."), {std::to_string(Run.Status)});
+  for (const auto &[Number, Problem] : BadLines)
+    Line(Tr("Line {0} of its output is garbage: {1}"), {std::to_string(Number), Problem});
   if (BadCount > static_cast<long>(BadLines.size()))
-    Text += "And " + std::to_string(BadCount - static_cast<long>(BadLines.size())) +
-            " more lines of garbage.\n";
+    Line(Tr("And {0} more lines of garbage."),
+         {std::to_string(BadCount - static_cast<long>(BadLines.size()))});
   if (Missing > 0)
-    Text += "It gave no answer for " + std::to_string(Missing) + " of the " +
-            std::to_string(Set.size()) + " segments.\n";
-  if (Extra > 0) Text += "It printed " + std::to_string(Extra) + " answer lines beyond the set.\n";
+    Line(Tr("It gave no answer for {0} of the {1} segments."),
+         {std::to_string(Missing), std::to_string(Set.size())});
+  if (Extra > 0) Line(Tr("It printed {0} answer lines beyond the set."), {std::to_string(Extra)});
   PrintReport(O, Report, Json, Text, Out);
   AllRight = Text.empty() && Report.Right() == Report.Checked();
   return std::nullopt;
@@ -470,9 +500,12 @@ std::optional<TBadInput> RunMode(const TOptions &O, TByteSource &In, TOutput &Ou
   if (O.Mode == TMode::Exam) {
     const uint64_t Seed = O.Seed.value_or(DefaultExamSeed);
     const int Count = O.Count.value_or(DefaultExamCount);
+    // The comments are for people, so they follow the language; the segments never do.
     Out << "# cliptrace --exam --seed " << std::to_string(Seed) << " --count "
-        << std::to_string(Count) << "\n# Answer each line with: X1 Y1 X2 Y2 -> X1' Y1' X2' Y2'"
-        << " (the clipped ends in the order the routine leaves them), or X1 Y1 X2 Y2 -> none\n";
+        << std::to_string(Count) << "\n# "
+        << Tr("Answer each line with: X1 Y1 X2 Y2 -> X1' Y1' X2' Y2' (the clipped ends in the "
+              "order the routine leaves them), or X1 Y1 X2 Y2 -> none")
+        << "\n";
     for (const TExamItem &Item : MakeExam(Seed, Count, WindowVisibleArea)) {
       if (Out.Failed()) break;
       Out << ExamLine(Item) << "\n";
@@ -506,7 +539,7 @@ int RunClipTrace(const std::vector<std::string> &Args, TByteSource &In, TByteSin
   for (const std::string &A : Args) {
     if (A == "--") break;
     if (A == "--help" || A == "-h") {
-      Output << Usage;
+      Output << Usage();
       return Finish(0);
     }
     if (A == "--version") {

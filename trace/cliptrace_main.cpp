@@ -1,5 +1,6 @@
 #include "trace/cliptrace_cli.h"
 #include "trace/text_io.h"
+#include "trace/translation.h"
 
 #include <fcntl.h>
 #include <iostream>
@@ -18,8 +19,9 @@ int main(int Argc, char **Argv) {
         close(Held);
       }
     }
+  StartTranslation();
   const std::vector<std::string> Args(Argv + 1, Argv + Argc);
-  TFdSource In(0, "standard input");
+  TFdSource In(0, Tr("standard input"));
   TFdSink Out(1);
   return RunClipTrace(Args, In, Out, std::cerr);
 }

@@ -2,6 +2,7 @@
 
 #include "geometry/clipping.h"
 #include "trace/clip_trace.h"
+#include "trace/translation.h"
 
 #include <algorithm>
 #include <iterator>
@@ -122,27 +123,28 @@ TSegment TMaker::Extremes() {
   return EitherWay(Far, In(0, 2) == 0 ? Opposite : Inside());
 }
 
+// In English for the tests and scripts; translated in the comment of the exercise line.
 const char *const KindNames[] = {
-    "inside",
-    "trivial reject: both ends left of the area",
-    "trivial reject: both ends above the area",
-    "trivial reject: both ends right of the area",
-    "trivial reject: both ends below the area",
-    "one end outside the left edge",
-    "one end outside the top edge",
-    "one end outside the right edge",
-    "one end outside the bottom edge",
-    "one end beyond a corner",
-    "both ends outside, crossing the area",
-    "corner miss: visible, but nothing blue is drawn",
-    "an end on the right column", // named with its figure
-    "an end on the bottom row",
-    "the first end inside: the exchange is not undone",
-    "a negative quotient: truncation and floor differ",
-    "vertical",
-    "horizontal",
-    "a single point",
-    "int32 extremes",
+    TrMark("inside"),
+    TrMark("trivial reject: both ends left of the area"),
+    TrMark("trivial reject: both ends above the area"),
+    TrMark("trivial reject: both ends right of the area"),
+    TrMark("trivial reject: both ends below the area"),
+    TrMark("one end outside the left edge"),
+    TrMark("one end outside the top edge"),
+    TrMark("one end outside the right edge"),
+    TrMark("one end outside the bottom edge"),
+    TrMark("one end beyond a corner"),
+    TrMark("both ends outside, crossing the area"),
+    TrMark("corner miss: visible, but nothing blue is drawn"),
+    TrMark("an end on column {0}, which is inside"), // the right column
+    TrMark("an end on row {0}, which is inside"),    // the bottom row
+    TrMark("the first end inside: the exchange is not undone"),
+    TrMark("a negative quotient: truncation and floor differ"),
+    TrMark("vertical"),
+    TrMark("horizontal"),
+    TrMark("a single point"),
+    TrMark("int32 extremes"),
 };
 
 TSegment TMaker::Make(int Kind) {
@@ -214,10 +216,9 @@ std::vector<TExamItem> MakeExam(uint64_t Seed, int Count, const TRect &R) {
   std::vector<TExamItem> Items;
   Items.reserve(Order.size());
   for (const int Kind : Order) {
-    std::string Name = KindNames[Kind];
-    if (Kind == 12) Name = "an end on column " + std::to_string(R.Right) + ", which is inside";
-    if (Kind == 13) Name = "an end on row " + std::to_string(R.Bottom) + ", which is inside";
-    Items.push_back({Maker.Make(Kind), Name});
+    const std::string Figure = std::to_string(Kind == 12 ? R.Right : R.Bottom);
+    Items.push_back({Maker.Make(Kind), Format(KindNames[Kind], {Figure}),
+                     Format(Tr(KindNames[Kind]), {Figure})});
   }
   return Items;
 }
@@ -227,5 +228,5 @@ std::string ExamLine(const TExamItem &Item) {
   std::string Line = std::to_string(S.P1.X) + " " + std::to_string(S.P1.Y) + " " +
                      std::to_string(S.P2.X) + " " + std::to_string(S.P2.Y);
   if (Line.size() < 20) Line.resize(20, ' ');
-  return Line + "  # " + Item.Kind;
+  return Line + "  # " + Item.Comment;
 }

@@ -23,7 +23,8 @@ private:
 
 struct TExamItem {
   TSegment Segment;
-  std::string Kind; // for the '#' comment
+  std::string Kind;    // in English, whatever the language
+  std::string Comment; // the kind in the user's language, for the '#' comment
 };
 
 inline constexpr uint64_t DefaultExamSeed = 1;

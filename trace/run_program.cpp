@@ -1,4 +1,5 @@
 #include "trace/run_program.h"
+#include "trace/translation.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -52,7 +53,7 @@ TProgramRun RunProgram(const std::vector<std::string> &Command, const std::strin
   int ToChild[2], FromChild[2], Report[2];
   if (pipe2(ToChild, O_CLOEXEC) != 0 || pipe2(FromChild, O_CLOEXEC) != 0 ||
       pipe2(Report, O_CLOEXEC) != 0) {
-    Run.StartProblem = std::string("cannot make a pipe: ") + std::strerror(errno);
+    Run.StartProblem = Format(Tr("cannot make a pipe: {0}"), {std::strerror(errno)});
     return Run;
   }
   // The program may stop reading; its closed pipe must not end this process.
@@ -67,7 +68,7 @@ TProgramRun RunProgram(const std::vector<std::string> &Command, const std::strin
   close(FromChild[1]);
   close(Report[1]);
   if (Pid < 0) {
-    Run.StartProblem = std::string("cannot start a process: ") + std::strerror(errno);
+    Run.StartProblem = Format(Tr("cannot start a process: {0}"), {std::strerror(errno)});
     close(ToChild[1]);
     close(FromChild[0]);
     close(Report[0]);
@@ -81,7 +82,7 @@ TProgramRun RunProgram(const std::vector<std::string> &Command, const std::strin
   }
   close(Report[0]);
   if (Got == static_cast<ssize_t>(sizeof ExecError)) {
-    Run.StartProblem = "cannot run '" + Command[0] + "': " + std::strerror(ExecError);
+    Run.StartProblem = Format(Tr("cannot run '{0}': {1}"), {Command[0], std::strerror(ExecError)});
     close(ToChild[1]);
     close(FromChild[0]);
     waitpid(Pid, nullptr, 0);

@@ -1,4 +1,5 @@
 #include "trace/text_io.h"
+#include "trace/translation.h"
 
 #include <cerrno>
 #include <cstring>
@@ -41,7 +42,7 @@ bool TFdSink::Write(const char *Data, size_t Size) {
 std::unique_ptr<TByteSource> OpenFileSource(const std::string &Path, std::string &Problem) {
   const int Fd = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
   if (Fd < 0) {
-    Problem = "cannot open " + Quote(Path, 256) + ": " + std::strerror(errno);
+    Problem = Format(Tr("cannot open {0}: {1}"), {Quote(Path, 256), std::strerror(errno)});
     return nullptr;
   }
   return std::make_unique<TFdSource>(Fd, Quote(Path, 256), true);
@@ -78,7 +79,7 @@ bool TOutput::Flush() {
 
 std::optional<std::string> WriteFailureMessage(int Error) {
   if (Error == EPIPE) return std::nullopt;
-  return std::string("cannot write to standard output: ") + std::strerror(Error);
+  return Format(Tr("cannot write to standard output: {0}"), {std::strerror(Error)});
 }
 
 TLineReader::TLineReader(TByteSource &Source, TOutput *Output) : FSource(Source), FOutput(Output) {}
@@ -90,7 +91,7 @@ bool TLineReader::Fill() {
   char Buffer[65536];
   const long N = FSource.Read(Buffer, sizeof Buffer);
   if (N < 0) {
-    FProblem = "cannot read " + FSource.Name() + ": " + std::strerror(FSource.Error());
+    FProblem = Format(Tr("cannot read {0}: {1}"), {FSource.Name(), std::strerror(FSource.Error())});
     return false;
   }
   if (N == 0) {
@@ -121,8 +122,8 @@ bool TLineReader::Next(std::string &Line) {
     }
     Scanned = FBlock.size() - FPos;
     if (Scanned > MaxLineBytes) {
-      FProblem = "line " + std::to_string(FNumber) + " is longer than " +
-                 std::to_string(MaxLineBytes) + " bytes";
+      FProblem = Format(Tr("line {0} is longer than {1} bytes"),
+                        {std::to_string(FNumber), std::to_string(MaxLineBytes)});
       return false;
     }
     if (FEnd || !Fill()) {
@@ -194,7 +195,7 @@ std::string Quote(std::string_view Text, size_t MaxBytes) {
     }
   }
   Out += "'";
-  if (I < Text.size()) Out += "... (" + std::to_string(Text.size()) + " bytes)";
+  if (I < Text.size()) Out += Format(Tr("... ({0} bytes)"), {std::to_string(Text.size())});
   return Out;
 }
 

@@ -3,6 +3,8 @@
 // grow without bound, and bad input is quoted safely in messages.
 #pragma once
 
+#include "trace/translation.h"
+
 #include <cstddef>
 #include <iosfwd>
 #include <memory>
@@ -66,7 +68,7 @@ public:
   explicit TStreamSource(std::istream &In) : FIn(In) {}
   long Read(char *Buffer, size_t Size) override;
   int Error() const override { return FError; }
-  std::string Name() const override { return "standard input"; }
+  std::string Name() const override { return Tr("standard input"); }
 
 private:
   std::istream &FIn;

@@ -1,5 +1,7 @@
 #include "trace/trace_format.h"
 
+#include "trace/translation.h"
+
 #include <string>
 
 namespace {
@@ -59,39 +61,60 @@ std::string FormulaText(const TClipPass &P) {
   std::string Text = std::string(FixesX ? "y" : "x") + " = " + Decimal(P.From) + " + " +
                      Term(F.Delta) + " * " + Term(F.Offset) + " / " + Term(F.Divisor) + " = ";
   if (F.Product % F.Divisor == 0) return Text + Decimal(Result);
-  return Text + Decimal(P.From) + " + " + Term(F.Quotient) + " = " + Decimal(Result) + "  (" +
-         Decimal(F.Product) + " / " + Term(F.Divisor) + " = " +
-         ExactQuotient(F.Product, F.Divisor) + " truncates toward zero to " + Decimal(F.Quotient) +
-         ")";
+  return Text + Decimal(P.From) + " + " + Term(F.Quotient) + " = " + Decimal(Result) + "  " +
+         Format(Tr("({0} / {1} = {2} truncates toward zero to {3})"),
+                {Decimal(F.Product), Term(F.Divisor), ExactQuotient(F.Product, F.Divisor),
+                 Decimal(F.Quotient)});
 }
 
-std::string EdgeLineText(const TClipPass &P, const TRect &R) {
-  switch (P.Edge) {
-  case TEdge::Left:
-    return "left edge, x = " + std::to_string(R.Left);
-  case TEdge::Top:
-    return "top edge, y = " + std::to_string(R.Top);
-  case TEdge::Right:
-    return "right edge, x = " + std::to_string(R.Right);
-  case TEdge::Bottom:
-    return "bottom edge, y = " + std::to_string(R.Bottom);
-  }
-  return "";
-}
-
-// "left, top": the sides a code names, in the order of its bits; Last joins the last two.
-std::string SidesText(TRegionCode Code, const char *Last = ", ") {
-  const char *Names[4] = {"left", "top", "right", "bottom"};
+// "left, top": the sides a code names, in the order of its bits; And joins the last two with
+// "and" rather than a comma.
+std::string SidesText(TRegionCode Code, bool And = false) {
+  const char *Names[4] = {Tr("left"), Tr("top"), Tr("right"), Tr("bottom")};
   std::string Text;
   const int Count = __builtin_popcount(Code);
   int Seen = 0;
   for (int I = 0; I < 4; ++I) {
     if ((Code & (1 << I)) == 0) continue;
-    Text += Seen == 0 ? "" : (Seen == Count - 1 ? Last : ", ");
-    Text += Names[I];
+    if (Seen == 0)
+      Text = Names[I];
+    else
+      Text =
+          Format(And && Seen == Count - 1 ? Tr("{0} and {1}") : Tr("{0}, {1}"), {Text, Names[I]});
     ++Seen;
   }
   return Text;
+}
+
+// Where P1 goes. Which of several edges comes first is where students go wrong; with more than
+// one side in P1's code, the line says the order in full.
+std::string MoveText(const TClipPass &P, const TRect &R) {
+  const bool OneSide = (P.C1 & (P.C1 - 1)) == 0;
+  const std::string Sides = SidesText(P.C1, true);
+  switch (P.Edge) {
+  case TEdge::Left:
+    return OneSide ? Format(Tr("move P1 onto the left edge, x = {0}"), {std::to_string(R.Left)})
+                   : Format(Tr("move P1 onto the left edge, x = {0}: of its sides {1}, left comes "
+                               "first in the order left, top, right, bottom"),
+                            {std::to_string(R.Left), Sides});
+  case TEdge::Top:
+    return OneSide ? Format(Tr("move P1 onto the top edge, y = {0}"), {std::to_string(R.Top)})
+                   : Format(Tr("move P1 onto the top edge, y = {0}: of its sides {1}, top comes "
+                               "first in the order left, top, right, bottom"),
+                            {std::to_string(R.Top), Sides});
+  case TEdge::Right:
+    return OneSide ? Format(Tr("move P1 onto the right edge, x = {0}"), {std::to_string(R.Right)})
+                   : Format(Tr("move P1 onto the right edge, x = {0}: of its sides {1}, right "
+                               "comes first in the order left, top, right, bottom"),
+                            {std::to_string(R.Right), Sides});
+  case TEdge::Bottom:
+    return OneSide
+               ? Format(Tr("move P1 onto the bottom edge, y = {0}"), {std::to_string(R.Bottom)})
+               : Format(Tr("move P1 onto the bottom edge, y = {0}: of its sides {1}, bottom comes "
+                           "first in the order left, top, right, bottom"),
+                        {std::to_string(R.Bottom), Sides});
+  }
+  return "";
 }
 
 std::string CodesJson(TRegionCode A, TRegionCode B) {
@@ -100,7 +123,7 @@ std::string CodesJson(TRegionCode A, TRegionCode B) {
 }
 
 std::string EndText(const char *Name, const TPoint &P, TRegionCode Code) {
-  return std::string(Name) + " " + PointText(P) + " code " + CodeText(Code);
+  return Format(Tr("{0} {1} code {2}"), {Name, PointText(P), CodeText(Code)});
 }
 
 } // namespace
@@ -126,48 +149,57 @@ std::string CodeBinary(TRegionCode Code) {
 }
 
 std::string CodeText(TRegionCode Code) {
-  return CodeBinary(Code) + ": " + (Code == 0 ? "inside" : SidesText(Code));
+  return CodeBinary(Code) + ": " + (Code == 0 ? std::string(Tr("inside")) : SidesText(Code));
 }
 
 std::string TraceText(const TClipTrace &T) {
   const TRect &R = T.Rect;
-  std::string Text = "Segment " + PointText(T.Source.P1) + " to " + PointText(T.Source.P2) +
-                     ", rectangle left " + std::to_string(R.Left) + ", top " +
-                     std::to_string(R.Top) + ", right " + std::to_string(R.Right) + ", bottom " +
-                     std::to_string(R.Bottom) + "\n";
+  std::string Text =
+      Format(Tr("Segment {0} to {1}, rectangle left {2}, top {3}, right {4}, bottom {5}"),
+             {PointText(T.Source.P1), PointText(T.Source.P2), std::to_string(R.Left),
+              std::to_string(R.Top), std::to_string(R.Right), std::to_string(R.Bottom)}) +
+      "\n";
   Text += EndText("P1", T.Source.P1, T.C1) + "\n";
   Text += EndText("P2", T.Source.P2, T.C2) + "\n";
   TRegionCode C1 = T.C1, C2 = T.C2;
   int Number = 0;
   for (const TClipPass &P : T.Passes) {
-    Text += "Pass " + std::to_string(++Number) + ":";
+    const std::string Pass = std::to_string(++Number);
     if (P.Exchanged) {
-      Text += " P1 is inside, so the ends are exchanged (and stay exchanged):\n";
+      Text += Format(Tr("Pass {0}: P1 is inside, so the ends are exchanged (and stay exchanged):"),
+                     {Pass}) +
+              "\n";
       Text += "  " + EndText("P1", P.P1, P.C1) + "\n";
       Text += "  " + EndText("P2", P.P2, P.C2) + "\n";
     } else {
-      Text += " P1 is outside\n";
+      Text += Format(Tr("Pass {0}: P1 is outside"), {Pass}) + "\n";
     }
-    const bool OneSide = (P.C1 & (P.C1 - 1)) == 0;
-    Text += "  move P1 onto the " + EdgeLineText(P, R);
-    // Which of several edges comes first is where students go wrong; say the order in full.
-    Text += OneSide ? "\n"
-                    : ": of its sides " + SidesText(P.C1, " and ") + ", " + EdgeName(P.Edge) +
-                          " comes first in the order left, top, right, bottom\n";
+    Text += "  " + MoveText(P, R) + "\n";
     Text += "  " + FormulaText(P) + "\n";
     Text += "  " + EndText("P1", P.Moved, P.MovedCode) + "\n";
     C1 = P.MovedCode;
     C2 = P.C2;
   }
-  const std::string After = Number == 0 ? " at once" : " after pass " + std::to_string(Number);
+  const std::string Last = std::to_string(Number);
   if (T.Visible) {
-    Text += "Visible" + After + ": both codes are 0000\n";
-    Text += "Clipped P1 " + PointText(T.Clipped.P1) + ", P2 " + PointText(T.Clipped.P2) + "\n";
+    Text += Format(Number == 0 ? Tr("Visible at once: both codes are 0000")
+                               : Tr("Visible after pass {0}: both codes are 0000"),
+                   {Last}) +
+            "\n";
+    Text +=
+        Format(Tr("Clipped P1 {0}, P2 {1}"), {PointText(T.Clipped.P1), PointText(T.Clipped.P2)}) +
+        "\n";
   } else if ((C1 & C2) != 0) {
-    Text += "Not visible" + After + ": the codes share " +
-            CodeText(static_cast<TRegionCode>(C1 & C2)) + "\n";
+    const std::string Shared = CodeText(static_cast<TRegionCode>(C1 & C2));
+    Text += Format(Number == 0 ? Tr("Not visible at once: the codes share {0}")
+                               : Tr("Not visible after pass {1}: the codes share {0}"),
+                   {Shared, Last}) +
+            "\n";
   } else {
-    Text += "Not visible" + After + ": the passes ran out\n";
+    Text += Format(Number == 0 ? Tr("Not visible at once: the passes ran out")
+                               : Tr("Not visible after pass {0}: the passes ran out"),
+                   {Last}) +
+            "\n";
   }
   return Text;
 }

@@ -20,9 +20,20 @@ std::optional<std::unordered_map<std::string, std::string>> &Catalog() {
   return Table;
 }
 
+thread_local int EnglishOnlyDepth = 0;
+
 } // namespace
 
+TEnglishOnly::TEnglishOnly(bool Active) : FActive(Active) {
+  if (FActive) ++EnglishOnlyDepth;
+}
+
+TEnglishOnly::~TEnglishOnly() {
+  if (FActive) --EnglishOnlyDepth;
+}
+
 const char *Tr(const char *Msgid) {
+  if (EnglishOnlyDepth > 0) return Msgid;
   if (const auto &Table = Catalog()) {
     const auto It = Table->find(Msgid);
     return It == Table->end() || It->second.empty() ? Msgid : It->second.c_str();
@@ -63,7 +74,7 @@ std::string Format(std::string_view Pattern, std::initializer_list<std::string_v
 void UseCatalog(std::vector<std::pair<std::string, std::string>> Pairs) {
   auto &Table = Catalog();
   Table.emplace();
-  for (auto &[Id, Str] : Pairs) Table->emplace(std::move(Id), std::move(Str));
+  for (auto &Pair : Pairs) Table->emplace(std::move(Pair.first), std::move(Pair.second));
 }
 
 #if !defined(__EMSCRIPTEN__)

@@ -14,6 +14,25 @@
 // xgettext extracts (--keyword=Tr), so a message is written once, in English, where it is used.
 const char *Tr(const char *Msgid);
 
+// Marks a message for the catalog without translating it: for tables made before the language
+// is known. Where such a message is shown, Tr translates it (xgettext --keyword=TrMark).
+constexpr const char *TrMark(const char *Msgid) {
+  return Msgid;
+}
+
+// While one lives, Tr gives the English on this thread: text that goes into output for
+// programs, such as a problem inside --json, reads the same in every language.
+class TEnglishOnly {
+public:
+  explicit TEnglishOnly(bool Active = true);
+  ~TEnglishOnly();
+  TEnglishOnly(const TEnglishOnly &) = delete;
+  TEnglishOnly &operator=(const TEnglishOnly &) = delete;
+
+private:
+  bool FActive;
+};
+
 // Pattern with each "{N}" replaced by Args[N]. Translations may reorder the placeholders but
 // must keep each one; the catalog check holds them to it. "{{" stands for a literal brace.
 std::string Format(std::string_view Pattern, std::initializer_list<std::string_view> Args);

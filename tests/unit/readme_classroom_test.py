@@ -1,31 +1,74 @@
 #!/usr/bin/env python3
-"""The README's Classroom section, and the teacher's guide, show cliptrace's real output: each
+"""The README's Classroom section, and the teacher's guides, show cliptrace's real output: each
 console block in them is run with the built cliptrace and must print exactly what is shown.
-Usage: readme_classroom_test.py FILE CLIPTRACE [SECTION]; without SECTION, the Classroom
-section; with "all", the whole file."""
+Usage: readme_classroom_test.py FILE CLIPTRACE [SECTION] [--env NAME=VALUE]... [--commands-of
+OTHER [OTHER_SECTION]]; without SECTION, the Classroom section; with "all", the whole file.
+--env runs the commands with NAME=VALUE in their environment (LANG=ru_RU.UTF-8 for the Russian
+blocks); --commands-of holds FILE to the same commands, in the same order, as the blocks of
+OTHER's section, so that a translation shows every case of the original."""
+import os
 import re
-import subprocess
 import sys
 
-readme, cliptrace = sys.argv[1], sys.argv[2]
-heading = sys.argv[3] if len(sys.argv) > 3 else "## Classroom"
-text = open(readme, encoding="utf-8").read()
-if heading == "all":
-    section = text
-else:
-    start = text.index(heading)
-    end = text.find("\n## ", start + 1)
-    section = text[start : end if end != -1 else len(text)]
-blocks = re.findall(r"```console\n\$ (.*?)\n(.*?)```", section, re.S)
-if not blocks:
-    sys.exit(f"no console blocks in {heading}")
-failed = 0
-for command, shown in blocks:
-    run = command.replace("cliptrace", f"'{cliptrace}'")
-    printed = subprocess.run(["bash", "-c", run], capture_output=True, text=True).stdout
-    if printed != shown:
-        failed += 1
-        print(f"FAIL: {command}\n--- README\n{shown}--- cliptrace\n{printed}")
+
+def blocks_of(path, heading):
+    text = open(path, encoding="utf-8").read()
+    if heading == "all":
+        section = text
     else:
-        print(f"ok: {command}")
-sys.exit(1 if failed else 0)
+        start = text.index(heading)
+        end = text.find("\n## ", start + 1)
+        section = text[start : end if end != -1 else len(text)]
+    return re.findall(r"```console\n\$ (.*?)\n(.*?)```", section, re.S)
+
+
+def main(argv):
+    import subprocess
+
+    positional, env, other = [], dict(os.environ), None
+    if "--env" in argv:
+        # The language is the one given, whatever the caller's own.
+        for name in ("LANGUAGE", "LANG", "LC_ALL", "LC_MESSAGES", "LC_CTYPE"):
+            env.pop(name, None)
+    i = 0
+    while i < len(argv):
+        if argv[i] == "--env":
+            name, _, value = argv[i + 1].partition("=")
+            env[name] = value
+            i += 2
+        elif argv[i] == "--commands-of":
+            other = [argv[i + 1]]
+            if i + 2 < len(argv) and not argv[i + 2].startswith("--"):
+                other.append(argv[i + 2])
+                i += 1
+            i += 2
+        else:
+            positional.append(argv[i])
+            i += 1
+    readme, cliptrace = positional[0], positional[1]
+    heading = positional[2] if len(positional) > 2 else "## Classroom"
+    blocks = blocks_of(readme, heading)
+    if not blocks:
+        sys.exit(f"no console blocks in {heading}")
+    failed = 0
+    if other:
+        want = [c for c, _ in blocks_of(other[0], other[1] if len(other) > 1 else "## Classroom")]
+        have = [c for c, _ in blocks]
+        if want != have:
+            failed += 1
+            print(f"FAIL: the commands of {readme} are not those of {other[0]}:\n"
+                  f"  want {want}\n  have {have}")
+    for command, shown in blocks:
+        run = command.replace("cliptrace", f"'{cliptrace}'")
+        printed = subprocess.run(["bash", "-c", run], capture_output=True,
+                                 encoding="utf-8", env=env).stdout
+        if printed != shown:
+            failed += 1
+            print(f"FAIL: {command}\n--- {readme}\n{shown}--- cliptrace\n{printed}")
+        else:
+            print(f"ok: {command}")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

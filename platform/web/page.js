@@ -10,7 +10,7 @@ var ClipDemoPage = (function () {
   const owners = [0]; // handle -> the program's control, for the calls back into it
   let ended = false;
   let lastEntered = [0, 0]; // the point entered last, for the passes panel
-  let holding = 0; // pictures that hold the pointer after a left press
+  const holders = new Set(); // pictures that hold the pointer after a left press
   let scratch = null; // the canvas that text is drawn on before it goes into a bitmap
 
   // The form goes into the page's #clipdemo element, or at the end of the body.
@@ -83,14 +83,14 @@ var ClipDemoPage = (function () {
       if (event.button === 0 && !canvas.hasPointerCapture(event.pointerId)) {
         try {
           canvas.setPointerCapture(event.pointerId);
-          ++holding;
+          holders.add(canvas);
         } catch (error) {
           // A pointer the browser no longer counts as active: the press still counts.
         }
       }
       press(handle, canvas, event);
     });
-    canvas.addEventListener("lostpointercapture", () => --holding);
+    canvas.addEventListener("lostpointercapture", () => holders.delete(canvas));
     canvas.addEventListener("pointermove", (event) => {
       // A button pressed while another is held: a press like any other.
       if (!(event.button in BUTTON_CODES)) return;
@@ -104,9 +104,10 @@ var ClipDemoPage = (function () {
   }
 
   // While a left press holds the pointer, a right press outside the picture enters a point
-  // and opens no menu either.
+  // and opens no menu either. A picture taken out of the page while it holds the pointer gets
+  // no lostpointercapture, so the hold ends with it (see destroy and end).
   document.addEventListener("contextmenu", (event) => {
-    if (holding > 0) event.preventDefault();
+    if (holders.size > 0) event.preventDefault();
   });
 
   function wireForm(handle, form) {
@@ -154,6 +155,7 @@ var ClipDemoPage = (function () {
     },
     destroy(handle) {
       const element = elements[handle];
+      holders.delete(element);
       if (element) element.remove();
       elements[handle] = null;
       owners[handle] = 0;
@@ -224,6 +226,7 @@ var ClipDemoPage = (function () {
     // and nothing responds from then on.
     end(handle) {
       ended = true;
+      holders.clear(); // the form's pictures go with it, and no hold outlives them
       const form = elements[handle];
       const notice = document.createElement("p");
       notice.id = "ended";
@@ -246,15 +249,25 @@ var ClipDemoPage = (function () {
       }
       lastEntered = [x, y];
     },
+    // The program could not start, or stopped: a notice naming the cause takes the place of
+    // the form (or of the page's loading notice), and nothing responds from then on. The first
+    // cause is the one shown.
     fail(message) {
+      if (document.getElementById("failed")) return;
+      ended = true;
+      holders.clear();
       const notice = document.createElement("pre");
       notice.id = "failed";
       notice.setAttribute("role", "alert");
       notice.textContent = message;
-      host().appendChild(notice);
+      const place = document.getElementById("loading") || host().querySelector(".clipdemo-form");
+      if (place) place.replaceWith(notice);
+      else host().appendChild(notice);
       document.documentElement.dataset.clipdemo = "failed";
     },
     running() {
+      const loading = document.getElementById("loading");
+      if (loading) loading.remove();
       document.documentElement.dataset.clipdemo = "running";
       // The first frame that shows the form, for the start-up figure.
       requestAnimationFrame(() => performance.mark("clipdemo-first-frame"));
@@ -337,3 +350,73 @@ Module["preRun"].push(function () {
   addRunDependency("font");
   ClipDemoFont.finally(() => removeRunDependency("font"));
 });
+
+// The program's wasm, compiled while it downloads. A file that cannot be fetched, is cut short,
+// is not a module or is a web page sent in its place is named on the page with its cause.
+var ClipDemoWasm = (function () {
+  "use strict";
+  const NAME = "clipdemo.wasm";
+  const url = new URL(NAME, document.currentScript.src).href;
+
+  function failure(cause) {
+    return new Error("clipdemo: cannot load " + NAME + ": " + cause);
+  }
+
+  // Why bytes that did not compile are not the program.
+  function diagnose(bytes, error) {
+    const head = new TextDecoder().decode(bytes.subarray(0, 512)).trimStart().toLowerCase();
+    if (bytes.length === 0) return failure("the file is empty");
+    if (head.startsWith("<"))
+      return failure("the server sent a web page in its place, not the program");
+    if (bytes[0] !== 0 || bytes[1] !== 0x61 || bytes[2] !== 0x73 || bytes[3] !== 0x6d)
+      return failure("the file is not a WebAssembly module (it does not begin with one's magic number)");
+    if (error instanceof WebAssembly.LinkError)
+      return failure("the file does not belong with this clipdemo.js (" + error.message + ")");
+    return failure("the file is truncated or damaged (" + bytes.length + " bytes: " + error.message + ")");
+  }
+
+  async function load(imports) {
+    let response;
+    try {
+      response = await fetch(url, { credentials: "same-origin" });
+    } catch (error) {
+      if (location.protocol === "file:")
+        throw failure("the page was opened as a file; its folder must be served over HTTP " +
+                      "(for example by python3 -m http.server in it) and the page opened from there");
+      throw failure("it could not be fetched (" + error.message + ")");
+    }
+    if (!response.ok)
+      throw failure(("the server answered " + response.status + " " + response.statusText).trim());
+    // Compiled as it arrives when served as wasm; a server that names it otherwise still works.
+    const type = response.headers.get("Content-Type") || "";
+    if (typeof WebAssembly.instantiateStreaming === "function" && /^application\/wasm\b/.test(type)) {
+      const copy = response.clone(); // read only to say what went wrong
+      try {
+        return await WebAssembly.instantiateStreaming(response, imports);
+      } catch (error) {
+        throw diagnose(new Uint8Array(await copy.arrayBuffer()), error);
+      }
+    }
+    const bytes = new Uint8Array(await response.arrayBuffer());
+    try {
+      return await WebAssembly.instantiate(bytes, imports);
+    } catch (error) {
+      throw diagnose(bytes, error);
+    }
+  }
+
+  return { load: load };
+})();
+Module["instantiateWasm"] = function (imports, receive) {
+  ClipDemoWasm.load(imports).then(
+    (result) => receive(result.instance, result.module),
+    (error) => {
+      console.error(error.message);
+      ClipDemoPage.fail(error.message);
+    });
+  return {}; // the exports come later, through receive
+};
+// std::abort, a failed allocation or the runtime's own checks: the program cannot go on.
+Module["onAbort"] = function (what) {
+  ClipDemoPage.fail("clipdemo: the program stopped" + (what ? ": " + what : ""));
+};

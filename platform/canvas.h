@@ -1,6 +1,7 @@
 // A drawing surface over a bitmap, keeping its pen, brush, font and current position from one
-// call to the next. Every operation is cut off at the bitmap's border and reports the box of
-// the pixels it changed through OnChange.
+// call to the next. Every operation is cut off at the bitmap's border and reports the pixels it
+// changed through OnChange: one box for a shape, and for a line the boxes of its runs of
+// LineChangeRun pixels, thin boxes along it, so that a long diagonal is not its bounding box.
 #pragma once
 
 #include "geometry/types.h"
@@ -20,6 +21,7 @@ public:
   TBrush Brush;
   TFont Font;
   std::function<void(const TRect &Changed)> OnChange;
+  static constexpr int LineChangeRun = 32;
 
   TRect ClipRect() const { return {0, 0, FBitmap.Width(), FBitmap.Height()}; }
   TPoint PenPos() const { return FPenPos; }

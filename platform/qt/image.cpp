@@ -22,14 +22,13 @@ public:
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
 
-  // What is sent to the screen after a change: the bounding box of everything changed since
-  // the last paint, as one rectangle. On a scaled screen a device pixel at the box's edge can
-  // show a pixel inside it while straddling the edge, so the box grows by one pixel there.
+  // What is sent to the screen after a change: each box the canvas reports, so a line repaints
+  // thin boxes along it. On a scaled screen a device pixel at a box's edge can show a pixel
+  // inside it while straddling the edge, so the box grows by one pixel there.
   void Changed(const TRect &Box) {
     QRect R(Box.Left, Box.Top, Box.Right - Box.Left, Box.Bottom - Box.Top);
     if (devicePixelRatioF() != 1.0) R.adjust(-1, -1, 1, 1);
-    Dirty |= R & rect();
-    update(Dirty);
+    update(R & rect());
   }
 
   // The picture pixel shown by the device pixel that the press's unrounded position lies on.
@@ -54,7 +53,6 @@ public:
 
 protected:
   void paintEvent(QPaintEvent *Event) override {
-    Dirty = QRect();
     QPainter Painter(this);
     const TBitmap *Bitmap = FImage.Picture();
     if (!Bitmap) { // nothing drawn yet: the white a new picture starts as
@@ -64,12 +62,15 @@ protected:
     // Shared, not copied.
     const QImage View(reinterpret_cast<const uchar *>(Bitmap->Bits()), Bitmap->Width(),
                       Bitmap->Height(), QImage::Format_RGB32);
+    // The boxes of the region one by one: their bounding box may be most of the picture.
     const double Scale = devicePixelRatioF();
-    if (Scale == 1.0) {
-      const QRect R = Event->rect() & View.rect();
-      Painter.drawImage(R.topLeft(), View, R);
-    } else {
-      PaintScaled(Painter, View, Event->rect(), Scale);
+    for (const QRect &Area : Event->region()) {
+      if (Scale == 1.0) {
+        const QRect R = Area & View.rect();
+        Painter.drawImage(R.topLeft(), View, R);
+      } else {
+        PaintScaled(Painter, View, Area, Scale);
+      }
     }
   }
   void mousePressEvent(QMouseEvent *Event) override { DeliverPicturePress(window(), *Event); }
@@ -128,7 +129,6 @@ private:
   }
 
   TImage &FImage;
-  QRect Dirty;
 };
 
 std::vector<ImageWidget *> PicturesOf(QWidget *Window) {

@@ -8,13 +8,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct TNativeControl {
   int Element = 0; // the page's handle
   int Left = 0, Top = 0, Width = 0, Height = 0;
   std::string Text; // a form's caption or a button's
-  // The box of a picture changed since it was last put on its canvas.
-  TRect Dirty{0, 0, 0, 0};
+  // The boxes of a picture changed since it was last put on its canvas.
+  std::vector<TRect> Dirty;
 };
 
 // A new element of the kind, whose events are reported for Owner.

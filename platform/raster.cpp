@@ -201,9 +201,16 @@ TDirtyBox DrawLine(TFrameBuffer &Fb, int32_t X0, int32_t Y0, int32_t X1, int32_t
 }
 
 void LineChange(const TFrameBuffer &Fb, int32_t X0, int32_t Y0, int32_t X1, int32_t Y1,
-                int RunLength, const std::function<void(const TDirtyBox &)> &Report) {
+                int64_t BoxArea, const std::function<void(const TDirtyBox &)> &Report) {
   const TLineCut L = CutLine(Fb, X0, Y0, X1, Y1);
-  const Int128 Run = std::max(RunLength, 1);
+  if (L.First > L.Last) return;
+  // A run of R pixels spans R along the major axis and about R * A / B + 1 across it.
+  BoxArea = std::max<int64_t>(BoxArea, 1);
+  const auto Run = static_cast<Int128>(
+      L.A == 0 ? BoxArea
+               : std::max<int64_t>(1, static_cast<int64_t>(std::sqrt(static_cast<double>(BoxArea) *
+                                                                     static_cast<double>(L.B) /
+                                                                     static_cast<double>(L.A)))));
   // The line's pixels move monotonically on both axes, so a run's box is that of its ends.
   for (Int128 S = L.First; S <= L.Last; S += Run)
     Report(BoxOf(L.PixelAt(S), L.PixelAt(std::min(S + Run - 1, L.Last))));

@@ -45,12 +45,13 @@ TDirtyBox FrameBox(TFrameBuffer &Fb, TRect R, const TStroke &Stroke, uint32_t Fi
 TDirtyBox DrawLine(TFrameBuffer &Fb, int32_t X0, int32_t Y0, int32_t X1, int32_t Y1,
                    const TStroke &Stroke);
 
-// The change of the same DrawLine as thin boxes along it: the bounding boxes of its runs of
-// RunLength pixels (the last run may be shorter), from its start on, each passed to Report in
-// turn. Together they hold every pixel the line sets, so a long diagonal's change covers about
-// RunLength pixels per run rather than its whole bounding box.
+// The change of the same DrawLine as thin boxes along it: the bounding boxes of its successive
+// runs of pixels, from its start on, each run as long as keeps its box near BoxArea pixels (a
+// whole line whose box is smaller is one run), each passed to Report in turn. Together they
+// hold every pixel the line sets, so a long diagonal's change is a chain of small boxes rather
+// than its bounding box, and a short or flat line costs one box.
 void LineChange(const TFrameBuffer &Fb, int32_t X0, int32_t Y0, int32_t X1, int32_t Y1,
-                int RunLength, const std::function<void(const TDirtyBox &)> &Report);
+                int64_t BoxArea, const std::function<void(const TDirtyBox &)> &Report);
 
 // The ellipse inscribed in the normalised box, never a pixel outside columns Left .. Right - 1
 // and rows Top .. Bottom - 1: the pixels whose centres lie inside or on the ellipse through

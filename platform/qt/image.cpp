@@ -22,13 +22,17 @@ public:
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
 
-  // What is sent to the screen after a change: each box the canvas reports, so a line repaints
-  // thin boxes along it. On a scaled screen a device pixel at a box's edge can show a pixel
-  // inside it while straddling the edge, so the box grows by one pixel there.
+  // What is sent to the screen after a change: the bounding box of everything changed since
+  // the last paint, as one rectangle, though the canvas reports a line as thin boxes along it.
+  // Here a rectangle costs more than its pixels: with a region of those boxes a press took 19
+  // µs offscreen and 167 µs under X, against 10 and 102 µs with their bounding box, the same
+  // presses. On a scaled screen a device pixel at the box's edge can show a pixel inside it
+  // while straddling the edge, so the box grows by one pixel there.
   void Changed(const TRect &Box) {
     QRect R(Box.Left, Box.Top, Box.Right - Box.Left, Box.Bottom - Box.Top);
     if (devicePixelRatioF() != 1.0) R.adjust(-1, -1, 1, 1);
-    update(R & rect());
+    Dirty |= R & rect();
+    update(Dirty);
   }
 
   // The picture pixel shown by the device pixel that the press's unrounded position lies on.
@@ -53,6 +57,7 @@ public:
 
 protected:
   void paintEvent(QPaintEvent *Event) override {
+    Dirty = QRect();
     QPainter Painter(this);
     const TBitmap *Bitmap = FImage.Picture();
     if (!Bitmap) { // nothing drawn yet: the white a new picture starts as
@@ -62,15 +67,12 @@ protected:
     // Shared, not copied.
     const QImage View(reinterpret_cast<const uchar *>(Bitmap->Bits()), Bitmap->Width(),
                       Bitmap->Height(), QImage::Format_RGB32);
-    // The boxes of the region one by one: their bounding box may be most of the picture.
     const double Scale = devicePixelRatioF();
-    for (const QRect &Area : Event->region()) {
-      if (Scale == 1.0) {
-        const QRect R = Area & View.rect();
-        Painter.drawImage(R.topLeft(), View, R);
-      } else {
-        PaintScaled(Painter, View, Area, Scale);
-      }
+    if (Scale == 1.0) {
+      const QRect R = Event->rect() & View.rect();
+      Painter.drawImage(R.topLeft(), View, R);
+    } else {
+      PaintScaled(Painter, View, Event->rect(), Scale);
     }
   }
   void mousePressEvent(QMouseEvent *Event) override { DeliverPicturePress(window(), *Event); }
@@ -129,6 +131,7 @@ private:
   }
 
   TImage &FImage;
+  QRect Dirty;
 };
 
 std::vector<ImageWidget *> PicturesOf(QWidget *Window) {

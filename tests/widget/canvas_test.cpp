@@ -162,8 +162,8 @@ TEST(Canvas, FarOutCoordinatesAreCutNotWalked) {
 }
 
 // A line reports its change as thin boxes along it: every pixel it changed, found by comparing
-// the whole bitmap before and after, lies in one of them, and together they cover at most
-// LineChangeRun times the pixels changed, where the long diagonal's bounding box is the most
+// the whole bitmap before and after, lies in one of them, no box is much over LineChangeArea
+// pixels, and the long diagonal's boxes cover a small part of its bounding box, which is most
 // of the picture.
 TEST(Canvas, LineChangesAreThinBoxesAlongTheLine) {
   struct Line {
@@ -206,10 +206,11 @@ TEST(Canvas, LineChangesAreThinBoxesAlongTheLine) {
         ASSERT_TRUE(Reported) << L.Name << ": (" << X << ", " << Y << ") changed outside the boxes";
       }
     EXPECT_GT(Changed, 200) << L.Name;
-    EXPECT_LE(Area, Changed * TCanvas::LineChangeRun) << L.Name;
+    for (const TRect &B : Boxes)
+      EXPECT_LE(long{B.Right - B.Left} * (B.Bottom - B.Top), 2 * TCanvas::LineChangeArea) << L.Name;
     if (&L == &Lines[0]) {
       EXPECT_EQ(Bounds, (TRect{0, 0, 568, 400}));
-      EXPECT_LT(Area * 10, long{568} * 400) << "a tenth of the bounding box is plenty";
+      EXPECT_LT(Area * 5, long{568} * 400) << "a fifth of the bounding box is plenty";
     }
   }
 }

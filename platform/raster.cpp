@@ -127,12 +127,14 @@ struct TLineCut {
   int64_t MinorAt(Int128 I) const {
     return static_cast<int64_t>(FloorDiv(Int128{2} * I * A + B - 1, Int128{2} * B));
   }
-  TPoint PixelAt(Int128 I) const {
+  // The pixel at step I whose minor offset is M.
+  TPoint PixelOf(Int128 I, int64_t M) const {
     const int64_t Major = Major0 + MajorStep * static_cast<int64_t>(I),
-                  Minor = Minor0 + MinorStep * MinorAt(I);
+                  Minor = Minor0 + MinorStep * M;
     return XMajor ? TPoint{static_cast<int32_t>(Major), static_cast<int32_t>(Minor)}
                   : TPoint{static_cast<int32_t>(Minor), static_cast<int32_t>(Major)};
   }
+  TPoint PixelAt(Int128 I) const { return PixelOf(I, MinorAt(I)); }
 };
 
 TLineCut CutLine(const TFrameBuffer &Fb, int32_t X0, int32_t Y0, int32_t X1, int32_t Y1) {
@@ -186,7 +188,7 @@ TDirtyBox DrawLine(TFrameBuffer &Fb, int32_t X0, int32_t Y0, int32_t X1, int32_t
   const auto Offset = static_cast<int64_t>(FloorDiv(Start, Int128{2} * B));
   int64_t Rest = static_cast<int64_t>(Start - Int128{Offset} * 2 * B) - 2 * B; // < 0
   const auto First64 = static_cast<int64_t>(First), Count = static_cast<int64_t>(Last - First) + 1;
-  const TPoint From = L.PixelAt(First);
+  const TPoint From = L.PixelOf(First, Offset);
   // Walk by pointer: a major step moves one pixel along, a minor one a row or column across.
   const ptrdiff_t AlongStep = XMajor ? MajorStep : MajorStep * Fb.Stride;
   const ptrdiff_t AcrossStep = XMajor ? MinorStep * Fb.Stride : MinorStep;

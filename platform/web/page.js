@@ -351,69 +351,24 @@ Module["preRun"].push(function () {
   ClipDemoFont.finally(() => removeRunDependency("font"));
 });
 
-// The program's wasm, compiled while it downloads. A file that cannot be fetched, is cut short,
-// is not a module or is a web page sent in its place is named on the page with its cause.
-var ClipDemoWasm = (function () {
-  "use strict";
-  const NAME = "clipdemo.wasm";
-  const url = new URL(NAME, document.currentScript.src).href;
-
-  function failure(cause) {
-    return new Error("clipdemo: cannot load " + NAME + ": " + cause);
-  }
-
-  // Why bytes that did not compile are not the program.
-  function diagnose(bytes, error) {
-    const head = new TextDecoder().decode(bytes.subarray(0, 512)).trimStart().toLowerCase();
-    if (bytes.length === 0) return failure("the file is empty");
-    if (head.startsWith("<"))
-      return failure("the server sent a web page in its place, not the program");
-    if (bytes[0] !== 0 || bytes[1] !== 0x61 || bytes[2] !== 0x73 || bytes[3] !== 0x6d)
-      return failure("the file is not a WebAssembly module (it does not begin with one's magic number)");
-    if (error instanceof WebAssembly.LinkError)
-      return failure("the file does not belong with this clipdemo.js (" + error.message + ")");
-    return failure("the file is truncated or damaged (" + bytes.length + " bytes: " + error.message + ")");
-  }
-
-  async function load(imports) {
-    let response;
-    try {
-      response = await fetch(url, { credentials: "same-origin" });
-    } catch (error) {
-      if (location.protocol === "file:")
-        throw failure("the page was opened as a file; its folder must be served over HTTP " +
-                      "(for example by python3 -m http.server in it) and the page opened from there");
-      throw failure("it could not be fetched (" + error.message + ")");
-    }
-    if (!response.ok)
-      throw failure(("the server answered " + response.status + " " + response.statusText).trim());
-    // Compiled as it arrives when served as wasm; a server that names it otherwise still works.
-    const type = response.headers.get("Content-Type") || "";
-    if (typeof WebAssembly.instantiateStreaming === "function" && /^application\/wasm\b/.test(type)) {
-      const copy = response.clone(); // read only to say what went wrong
-      try {
-        return await WebAssembly.instantiateStreaming(response, imports);
-      } catch (error) {
-        throw diagnose(new Uint8Array(await copy.arrayBuffer()), error);
-      }
-    }
-    const bytes = new Uint8Array(await response.arrayBuffer());
-    try {
-      return await WebAssembly.instantiate(bytes, imports);
-    } catch (error) {
-      throw diagnose(bytes, error);
-    }
-  }
-
-  return { load: load };
-})();
+// The program's wasm, fetched and compiled as it streams in by start.js in the page's head, so
+// that this script's own download is no longer on the way; instantiated here with the imports.
 Module["instantiateWasm"] = function (imports, receive) {
-  ClipDemoWasm.load(imports).then(
-    (result) => receive(result.instance, result.module),
-    (error) => {
-      console.error(error.message);
-      ClipDemoPage.fail(error.message);
-    });
+  const failed = (message) => {
+    console.error(message);
+    ClipDemoPage.fail(message);
+  };
+  if (typeof ClipDemoWasm === "undefined") {
+    failed("clipdemo: cannot start: start.js, which loads clipdemo.wasm, is not on the page");
+    return {};
+  }
+  ClipDemoWasm.module
+    .then((module) =>
+      WebAssembly.instantiate(module, imports).then(
+        (instance) => receive(instance, module),
+        (error) => failed("clipdemo: cannot load clipdemo.wasm: the file does not belong with " +
+                          "this clipdemo.js (" + error.message + ")")))
+    .catch((error) => failed(error.message));
   return {}; // the exports come later, through receive
 };
 // std::abort, a failed allocation or the runtime's own checks: the program cannot go on.

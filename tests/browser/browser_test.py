@@ -455,6 +455,8 @@ class Loading(PageTest):
          ["clipdemo.js", "404"]),
         ("the script cut short", "clipdemo.js", cdp.Break(200, "text/javascript", cut_short),
          ["clipdemo.js", "failed while starting"]),
+        ("the wasm's loader missing", "start.js", cdp.Break(404, "text/plain", lambda p: b"no"),
+         ["start.js", "clipdemo.wasm"]),
     ]
 
     def setUp(self):

@@ -27,6 +27,7 @@ void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
 
 void TCanvas::LineTo(int X, int Y) {
   TFrameBuffer Fb = FBitmap.Frame();
-  Changed(DrawLine(Fb, FPenPos.X, FPenPos.Y, X, Y, Stroke()));
+  if (!IsEmpty(DrawLine(Fb, FPenPos.X, FPenPos.Y, X, Y, Stroke())) && OnChange)
+    LineChange(Fb, FPenPos.X, FPenPos.Y, X, Y, LineChangeArea, OnChange);
   FPenPos = {X, Y};
 }

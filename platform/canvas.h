@@ -1,6 +1,8 @@
 // A drawing surface over a bitmap, keeping its pen, brush, font and current position from one
-// call to the next. Every operation is cut off at the bitmap's border and reports the box of
-// the pixels it changed through OnChange.
+// call to the next. Every operation is cut off at the bitmap's border and reports the pixels it
+// changed through OnChange: one box for a shape, and for a line the boxes of its runs, thin
+// boxes along it of about LineChangeArea pixels each, so that a long diagonal is not its
+// bounding box. (Each box costs a backend a call or two, worth about that many pixels.)
 #pragma once
 
 #include "geometry/types.h"
@@ -20,6 +22,7 @@ public:
   TBrush Brush;
   TFont Font;
   std::function<void(const TRect &Changed)> OnChange;
+  static constexpr int LineChangeArea = 4096;
 
   TRect ClipRect() const { return {0, 0, FBitmap.Width(), FBitmap.Height()}; }
   TPoint PenPos() const { return FPenPos; }

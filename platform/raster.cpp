@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cwchar>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -114,51 +115,80 @@ void Walk(uint32_t *Pixel, int64_t Count, ptrdiff_t Along, ptrdiff_t Across, int
   }
 }
 
-} // namespace
+// The part of the line from (X0, Y0) toward (X1, Y1), its end left out, that lies inside the
+// buffer: steps First .. Last along the major axis (none when First > Last). At step I the
+// minor offset is floor((2 I A + B - 1) / 2B), which is I * A / B rounded with ties kept
+// toward the start.
+struct TLineCut {
+  bool XMajor = true;
+  int64_t Major0 = 0, Minor0 = 0, MajorStep = 1, MinorStep = 1, A = 0, B = 0;
+  Int128 First = 1, Last = 0;
 
-TDirtyBox DrawLine(TFrameBuffer &Fb, int32_t X0, int32_t Y0, int32_t X1, int32_t Y1,
-                   const TStroke &Stroke) {
+  int64_t MinorAt(Int128 I) const {
+    return static_cast<int64_t>(FloorDiv(Int128{2} * I * A + B - 1, Int128{2} * B));
+  }
+  // The pixel at step I whose minor offset is M.
+  TPoint PixelOf(Int128 I, int64_t M) const {
+    const int64_t Major = Major0 + MajorStep * static_cast<int64_t>(I),
+                  Minor = Minor0 + MinorStep * M;
+    return XMajor ? TPoint{static_cast<int32_t>(Major), static_cast<int32_t>(Minor)}
+                  : TPoint{static_cast<int32_t>(Minor), static_cast<int32_t>(Major)};
+  }
+  TPoint PixelAt(Int128 I) const { return PixelOf(I, MinorAt(I)); }
+};
+
+TLineCut CutLine(const TFrameBuffer &Fb, int32_t X0, int32_t Y0, int32_t X1, int32_t Y1) {
+  TLineCut L;
   const int64_t DX = int64_t{X1} - X0, DY = int64_t{Y1} - Y0;
-  if (DX == 0 && DY == 0) return {};
-  // Walk the major axis; the minor offset at step I is floor((2 I A + B - 1) / 2B), which is
-  // I * A / B rounded with ties kept toward the start.
-  const bool XMajor = std::abs(DX) >= std::abs(DY);
-  const int64_t Major0 = XMajor ? X0 : Y0, Minor0 = XMajor ? Y0 : X0;
-  const int64_t MajorDelta = XMajor ? DX : DY, MinorDelta = XMajor ? DY : DX;
-  const int64_t MajorStep = MajorDelta > 0 ? 1 : -1, MinorStep = MinorDelta >= 0 ? 1 : -1;
-  const int64_t B = std::abs(MajorDelta), A = std::abs(MinorDelta);
-  const int64_t MajorSize = XMajor ? Fb.Width : Fb.Height,
-                MinorSize = XMajor ? Fb.Height : Fb.Width;
+  if (DX == 0 && DY == 0) return L;
+  L.XMajor = std::abs(DX) >= std::abs(DY);
+  L.Major0 = L.XMajor ? X0 : Y0, L.Minor0 = L.XMajor ? Y0 : X0;
+  const int64_t MajorDelta = L.XMajor ? DX : DY, MinorDelta = L.XMajor ? DY : DX;
+  L.MajorStep = MajorDelta > 0 ? 1 : -1, L.MinorStep = MinorDelta >= 0 ? 1 : -1;
+  L.B = std::abs(MajorDelta), L.A = std::abs(MinorDelta);
+  const int64_t MajorSize = L.XMajor ? Fb.Width : Fb.Height,
+                MinorSize = L.XMajor ? Fb.Height : Fb.Width;
+  const int64_t A = L.A, B = L.B, Major0 = L.Major0, Minor0 = L.Minor0;
 
   // Steps that keep the major coordinate inside the buffer, and those before the end.
   Int128 First = 0, Last = B - 1;
-  if (MajorStep > 0)
+  if (L.MajorStep > 0)
     First = std::max<Int128>(First, -Major0), Last = std::min<Int128>(Last, MajorSize - 1 - Major0);
   else
     First = std::max<Int128>(First, Major0 - (MajorSize - 1)),
     Last = std::min<Int128>(Last, Major0);
   // Steps whose minor offset M keeps the minor coordinate inside: M in [Low, High].
-  const Int128 Low = MinorStep > 0 ? -Minor0 : Minor0 - (MinorSize - 1);
-  const Int128 High = MinorStep > 0 ? MinorSize - 1 - Minor0 : Minor0;
+  const Int128 Low = L.MinorStep > 0 ? -Minor0 : Minor0 - (MinorSize - 1);
+  const Int128 High = L.MinorStep > 0 ? MinorSize - 1 - Minor0 : Minor0;
   if (A == 0) {
-    if (Low > 0 || High < 0) return {};
+    if (Low > 0 || High < 0) return L;
   } else {
     First = std::max(First, CeilDiv(Int128{2} * B * Low - B + 1, Int128{2} * A));
     Last = std::min(Last, FloorDiv(Int128{2} * B * (High + 1) - B, Int128{2} * A));
   }
-  if (First > Last) return {};
+  L.First = First, L.Last = Last;
+  return L;
+}
+
+TDirtyBox BoxOf(TPoint P, TPoint Q) {
+  return {std::min(P.X, Q.X), std::min(P.Y, Q.Y), std::max(P.X, Q.X) + 1, std::max(P.Y, Q.Y) + 1};
+}
+
+} // namespace
+
+TDirtyBox DrawLine(TFrameBuffer &Fb, int32_t X0, int32_t Y0, int32_t X1, int32_t Y1,
+                   const TStroke &Stroke) {
+  const TLineCut L = CutLine(Fb, X0, Y0, X1, Y1);
+  if (L.First > L.Last) return {};
+  const bool XMajor = L.XMajor;
+  const int64_t A = L.A, B = L.B, MajorStep = L.MajorStep, MinorStep = L.MinorStep;
+  const Int128 First = L.First, Last = L.Last;
 
   const Int128 Start = Int128{2} * First * A + B - 1;
   const auto Offset = static_cast<int64_t>(FloorDiv(Start, Int128{2} * B));
   int64_t Rest = static_cast<int64_t>(Start - Int128{Offset} * 2 * B) - 2 * B; // < 0
-  const auto Pixel = [&](int64_t I, int64_t M) {
-    const int64_t Major = Major0 + MajorStep * I, Minor = Minor0 + MinorStep * M;
-    return XMajor ? TPoint{static_cast<int32_t>(Major), static_cast<int32_t>(Minor)}
-                  : TPoint{static_cast<int32_t>(Minor), static_cast<int32_t>(Major)};
-  };
-  const int64_t First64 = static_cast<int64_t>(First),
-                Count = static_cast<int64_t>(Last - First) + 1;
-  const TPoint From = Pixel(First64, Offset);
+  const auto First64 = static_cast<int64_t>(First), Count = static_cast<int64_t>(Last - First) + 1;
+  const TPoint From = L.PixelOf(First, Offset);
   // Walk by pointer: a major step moves one pixel along, a minor one a row or column across.
   const ptrdiff_t AlongStep = XMajor ? MajorStep : MajorStep * Fb.Stride;
   const ptrdiff_t AcrossStep = XMajor ? MinorStep * Fb.Stride : MinorStep;
@@ -169,11 +199,23 @@ TDirtyBox DrawLine(TFrameBuffer &Fb, int32_t X0, int32_t Y0, int32_t X1, int32_t
     Walk<true>(Pixel0, Count, AlongStep, AcrossStep, Rest, 2 * A, 2 * B, Stroke, Phase);
   else
     Walk<false>(Pixel0, Count, AlongStep, AcrossStep, Rest, 2 * A, 2 * B, Stroke, Phase);
-  const TPoint To =
-      Pixel(static_cast<int64_t>(Last),
-            static_cast<int64_t>(FloorDiv(Int128{2} * Last * A + B - 1, Int128{2} * B)));
-  return {std::min(From.X, To.X), std::min(From.Y, To.Y), std::max(From.X, To.X) + 1,
-          std::max(From.Y, To.Y) + 1};
+  return BoxOf(From, L.PixelAt(Last));
+}
+
+void LineChange(const TFrameBuffer &Fb, int32_t X0, int32_t Y0, int32_t X1, int32_t Y1,
+                int64_t BoxArea, const std::function<void(const TDirtyBox &)> &Report) {
+  const TLineCut L = CutLine(Fb, X0, Y0, X1, Y1);
+  if (L.First > L.Last) return;
+  // A run of R pixels spans R along the major axis and about R * A / B + 1 across it.
+  BoxArea = std::max<int64_t>(BoxArea, 1);
+  const auto Run = static_cast<Int128>(
+      L.A == 0 ? BoxArea
+               : std::max<int64_t>(1, static_cast<int64_t>(std::sqrt(static_cast<double>(BoxArea) *
+                                                                     static_cast<double>(L.B) /
+                                                                     static_cast<double>(L.A)))));
+  // The line's pixels move monotonically on both axes, so a run's box is that of its ends.
+  for (Int128 S = L.First; S <= L.Last; S += Run)
+    Report(BoxOf(L.PixelAt(S), L.PixelAt(std::min(S + Run - 1, L.Last))));
 }
 
 namespace {

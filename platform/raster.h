@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 // Pixels are 0xAARRGGBB words, Stride words apart from row to row.
 struct TFrameBuffer {
@@ -43,6 +44,14 @@ TDirtyBox FrameBox(TFrameBuffer &Fb, TRect R, const TStroke &Stroke, uint32_t Fi
 // pattern is the same whether or not the line is cut at the buffer's border.
 TDirtyBox DrawLine(TFrameBuffer &Fb, int32_t X0, int32_t Y0, int32_t X1, int32_t Y1,
                    const TStroke &Stroke);
+
+// The change of the same DrawLine as thin boxes along it: the bounding boxes of its successive
+// runs of pixels, from its start on, each run as long as keeps its box near BoxArea pixels (a
+// whole line whose box is smaller is one run), each passed to Report in turn. Together they
+// hold every pixel the line sets, so a long diagonal's change is a chain of small boxes rather
+// than its bounding box, and a short or flat line costs one box.
+void LineChange(const TFrameBuffer &Fb, int32_t X0, int32_t Y0, int32_t X1, int32_t Y1,
+                int64_t BoxArea, const std::function<void(const TDirtyBox &)> &Report);
 
 // The ellipse inscribed in the normalised box, never a pixel outside columns Left .. Right - 1
 // and rows Top .. Bottom - 1: the pixels whose centres lie inside or on the ellipse through

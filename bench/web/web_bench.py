@@ -45,6 +45,28 @@ PRESS_RUN = """(() => {
 })()""" % PRESSES
 
 
+# The pixels a press puts on the canvas, counted in a run of its own so the count costs the timed
+# runs nothing.
+PIXELS_RUN = """(() => {
+  const canvas = document.getElementById('Image1');
+  const box = canvas.getBoundingClientRect();
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  let pixels = 0;
+  CanvasRenderingContext2D.prototype.putImageData = function (data, x, y, ...dirty) {
+    pixels += dirty.length === 4 ? dirty[2] * dirty[3] : data.width * data.height;
+    return put.call(this, data, x, y, ...dirty);
+  };
+  for (let i = 0; i < %d; ++i) {
+    const at = { clientX: box.left + (i * 37) %% 569 + 0.5, clientY: box.top + (i * 53) %% 401 + 0.5,
+                 button: 1, buttons: 4, pointerId: 1, pointerType: 'mouse', bubbles: true };
+    canvas.dispatchEvent(new PointerEvent('pointerdown', at));
+    canvas.dispatchEvent(new PointerEvent('pointerup', { ...at, buttons: 0 }));
+  }
+  CanvasRenderingContext2D.prototype.putImageData = put;
+  return pixels / %d;
+})()""" % (PRESSES, PRESSES)
+
+
 def median_of(browser, url, runs, expression):
     values = []
     for _ in range(runs):
@@ -69,6 +91,8 @@ def main():
             press_page.append(browser.evaluate(PRESS_RUN))
             browser.open(peer)
             press_peer.append(browser.evaluate(PRESS_RUN))
+        browser.open(page)
+        pixels = browser.evaluate(PIXELS_RUN)
         load_page, load_bare = [], []
         for _ in range(LOADS):
             browser.open(page)
@@ -89,6 +113,7 @@ def main():
     print("press to painted canvas, %d presses: page %.1f ms (%.1f us a press), canvas 2D API "
           "peer %.1f ms (%.1f us a press): %.2fx the peer"
           % (PRESSES, p, 1000 * p / PRESSES, q, 1000 * q / PRESSES, p / q))
+    print("pixels put on the canvas per press: %.0f" % pixels)
     a, b = statistics.median(load_page), statistics.median(load_bare)
     print("load to first painted frame, median of %d: page %.1f ms, bare page %.1f ms: %.2fx"
           % (LOADS, a, b, a / b))

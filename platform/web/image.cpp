@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -35,13 +36,29 @@ void ToCanvasOrder(const uint32_t *From, uint32_t *To, int Count) {
   }
 }
 
-// The changed box of the bitmap, put on the canvas.
-void Paint(TNativeControl &Native) {
-  const TBitmap *Bitmap = Native.Bitmap;
-  const TRect Box = Native.Dirty;
-  Native.Dirty = {0, 0, 0, 0};
-  if (!Bitmap || IsEmpty(Box)) return;
-  const int Width = Bitmap->Width();
+// Adds a changed box to those waiting. One inside a box already there adds nothing, and boxes
+// inside the new one go; past a few dozen the list is folded into its bounding box, which
+// bounds the work a flush does whatever was drawn.
+void AddChange(std::vector<TRect> &Boxes, const TRect &Box) {
+  constexpr size_t MostBoxes = 64;
+  const auto Inside = [](const TRect &In, const TRect &Out) {
+    return In.Left >= Out.Left && In.Top >= Out.Top && In.Right <= Out.Right &&
+           In.Bottom <= Out.Bottom;
+  };
+  for (const TRect &B : Boxes)
+    if (Inside(Box, B)) return;
+  std::erase_if(Boxes, [&](const TRect &B) { return Inside(B, Box); });
+  Boxes.push_back(Box);
+  if (Boxes.size() > MostBoxes) {
+    TRect All{0, 0, 0, 0};
+    for (const TRect &B : Boxes) All = Union(All, B);
+    Boxes.assign(1, All);
+  }
+}
+
+// One box of the bitmap, put on the canvas.
+void PaintBox(const TNativeControl &Native, const TBitmap &Bitmap, const TRect &Box) {
+  const int Width = Bitmap.Width();
   const int Rows = std::max(1, BandPixels / Width);
   std::vector<uint32_t> &Pixels = Band();
   if (Pixels.size() < static_cast<size_t>(Rows) * Width)
@@ -49,12 +66,22 @@ void Paint(TNativeControl &Native) {
   for (int Top = Box.Top; Top < Box.Bottom; Top += Rows) {
     const int Bottom = std::min(Box.Bottom, Top + Rows);
     for (int Y = Top; Y < Bottom; ++Y)
-      ToCanvasOrder(Bitmap->Bits() + static_cast<size_t>(Y) * Width + Box.Left,
+      ToCanvasOrder(Bitmap.Bits() + static_cast<size_t>(Y) * Width + Box.Left,
                     Pixels.data() + static_cast<size_t>(Y - Top) * Width + Box.Left,
                     Box.Right - Box.Left);
     clipdemo_dom_paint(Native.Element, Pixels.data(), Width, Rows, Top, Box.Left,
                        Box.Right - Box.Left, Bottom - Top);
   }
+}
+
+// The changed boxes of the bitmap, put on the canvas.
+void Paint(TImage &Image) {
+  TNativeControl &Native = Image.Native();
+  const TBitmap *Bitmap = Image.Picture();
+  if (Bitmap)
+    for (const TRect &Box : Native.Dirty)
+      if (!IsEmpty(Box)) PaintBox(Native, *Bitmap, Box);
+  Native.Dirty.clear();
 }
 
 } // namespace
@@ -70,7 +97,7 @@ void ForgetPicture(TNativeControl &Picture) {
 
 void NativePictureChanged(TNativeControl &Picture, const TBitmap &Bitmap, const TRect &Box) {
   Picture.Bitmap = &Bitmap;
-  Picture.Dirty = Union(Picture.Dirty, Box);
+  AddChange(Picture.Dirty, Box);
   Pending().insert(&Picture);
 }
 

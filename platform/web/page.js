@@ -11,7 +11,7 @@ var ClipDemoPage = (function () {
   const focusOrders = new Map(); // form handle -> its buttons' handles, in focus order
   const owners = [0]; // handle -> the program's control, for the calls back into it
   let ended = false;
-  let holding = 0; // pictures that hold the pointer after a left press
+  const holders = new Set(); // pictures that hold the pointer after a left press
   let scratch = null; // the canvas that text is drawn on before it goes into a bitmap
 
   // The form goes into the page's #clipdemo element, or at the end of the body.
@@ -84,14 +84,14 @@ var ClipDemoPage = (function () {
       if (event.button === 0 && !canvas.hasPointerCapture(event.pointerId)) {
         try {
           canvas.setPointerCapture(event.pointerId);
-          ++holding;
+          holders.add(canvas);
         } catch (error) {
           // A pointer the browser no longer counts as active: the press still counts.
         }
       }
       press(handle, canvas, event);
     });
-    canvas.addEventListener("lostpointercapture", () => --holding);
+    canvas.addEventListener("lostpointercapture", () => holders.delete(canvas));
     canvas.addEventListener("pointermove", (event) => {
       // A button pressed while another is held: a press like any other.
       if (!(event.button in BUTTON_CODES)) return;
@@ -105,9 +105,10 @@ var ClipDemoPage = (function () {
   }
 
   // While a left press holds the pointer, a right press outside the picture enters a point
-  // and opens no menu either.
+  // and opens no menu either. A picture taken out of the page while it holds the pointer gets
+  // no lostpointercapture, so the hold ends with it (see destroy and end).
   document.addEventListener("contextmenu", (event) => {
-    if (holding > 0) event.preventDefault();
+    if (holders.size > 0) event.preventDefault();
   });
 
   function wireForm(handle, form) {
@@ -155,6 +156,7 @@ var ClipDemoPage = (function () {
     },
     destroy(handle) {
       const element = elements[handle];
+      holders.delete(element);
       if (element) element.remove();
       elements[handle] = null;
       owners[handle] = 0;
@@ -221,6 +223,7 @@ var ClipDemoPage = (function () {
     // and nothing responds from then on.
     end(handle) {
       ended = true;
+      holders.clear(); // the form's pictures go with it, and no hold outlives them
       const form = elements[handle];
       const notice = document.createElement("p");
       notice.id = "ended";
@@ -231,15 +234,25 @@ var ClipDemoPage = (function () {
       else host().appendChild(notice);
       document.documentElement.dataset.clipdemo = "ended";
     },
+    // The program could not start, or stopped: a notice naming the cause takes the place of
+    // the form (or of the page's loading notice), and nothing responds from then on. The first
+    // cause is the one shown.
     fail(message) {
+      if (document.getElementById("failed")) return;
+      ended = true;
+      holders.clear();
       const notice = document.createElement("pre");
       notice.id = "failed";
       notice.setAttribute("role", "alert");
       notice.textContent = message;
-      host().appendChild(notice);
+      const place = document.getElementById("loading") || host().querySelector(".clipdemo-form");
+      if (place) place.replaceWith(notice);
+      else host().appendChild(notice);
       document.documentElement.dataset.clipdemo = "failed";
     },
     running() {
+      const loading = document.getElementById("loading");
+      if (loading) loading.remove();
       document.documentElement.dataset.clipdemo = "running";
       // The first frame that shows the form, for the start-up figure.
       requestAnimationFrame(() => performance.mark("clipdemo-first-frame"));
@@ -322,3 +335,28 @@ Module["preRun"].push(function () {
   addRunDependency("font");
   ClipDemoFont.finally(() => removeRunDependency("font"));
 });
+
+// The program's wasm, fetched and compiled as it streams in by start.js in the page's head, so
+// that this script's own download is no longer on the way; instantiated here with the imports.
+Module["instantiateWasm"] = function (imports, receive) {
+  const failed = (message) => {
+    console.error(message);
+    ClipDemoPage.fail(message);
+  };
+  if (typeof ClipDemoWasm === "undefined") {
+    failed("clipdemo: cannot start: start.js, which loads clipdemo.wasm, is not on the page");
+    return {};
+  }
+  ClipDemoWasm.module
+    .then((module) =>
+      WebAssembly.instantiate(module, imports).then(
+        (instance) => receive(instance, module),
+        (error) => failed("clipdemo: cannot load clipdemo.wasm: the file does not belong with " +
+                          "this clipdemo.js (" + error.message + ")")))
+    .catch((error) => failed(error.message));
+  return {}; // the exports come later, through receive
+};
+// std::abort, a failed allocation or the runtime's own checks: the program cannot go on.
+Module["onAbort"] = function (what) {
+  ClipDemoPage.fail("clipdemo: the program stopped" + (what ? ": " + what : ""));
+};

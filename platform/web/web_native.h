@@ -19,6 +19,7 @@
 #include "platform/web/dom.h"
 
 #include <string>
+#include <vector>
 
 struct TNativeControl {
   TElementKind Kind = TElementKind::Form;
@@ -26,9 +27,9 @@ struct TNativeControl {
   int Element = 0; // the page's handle
   int Left = 0, Top = 0, Width = 0, Height = 0;
   std::string Text; // a form's caption, the page's title when it is shown
-  // A picture's: the bitmap it shows and the box changed since it was last put on its canvas.
+  // A picture's: the bitmap it shows and the boxes changed since it was last put on its canvas.
   const TBitmap *Bitmap = nullptr;
-  TRect Dirty{0, 0, 0, 0};
+  std::vector<TRect> Dirty;
 };
 
 inline int ElementOf(const TControl &Control) {

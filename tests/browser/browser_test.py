@@ -330,6 +330,22 @@ class Ending(PageTest):
                          errors)
 
 
+    def test_a_left_press_held_when_the_form_goes_holds_nothing_after(self):
+        # The picture goes away while it holds the pointer, so it never hears the release: the
+        # page's right clicks must not stay without their menu.
+        b = self.browser
+        ox, oy = self.origin
+        b.mouse("mousePressed", ox + 200.5, oy + 150.5, "left", 1)
+        b.key("Enter", "Enter", 13, "\r")  # Ok has the focus
+        cdp.wait_for(lambda: b.evaluate("document.documentElement.dataset.clipdemo") == "ended",
+                     60, "Enter on Ok to end the demonstration during the hold")
+        b.mouse("mouseReleased", ox + 200.5, oy + 150.5, "left", 0)
+        b.evaluate("menus = []")
+        b.click(ox + 200.5, oy + 150.5, "right")  # where the picture was
+        b.click(5, 5, "right")
+        self.assertEqual(b.evaluate("menus"), [False, False], "each right click opens its menu")
+
+
 class Density(PageTest):
     """Crisp at ratios 2 and 1.5: every device pixel shows one of the bitmap pixels it covers."""
 
@@ -404,6 +420,142 @@ class SideBySide(PageTest):
         width, height, rows = cdp.decode_png(shot)
         self.assertEqual((width, height), (WIDTH, HEIGHT))
         self.assertSamePicture([p for row in rows for p in row], desktop, cell, "the screen")
+
+
+def cut_short(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    return data[:len(data) // 2]
+
+
+def index_page(path):
+    with open(os.path.join(os.path.dirname(path), "index.html"), "rb") as f:
+        return f.read()
+
+
+def as_it_is(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+class Loading(PageTest):
+    """A page that cannot load says so in the form's place, naming the file and the cause."""
+
+    BREAKS = [  # what, the file broken, what is served for it, words the notice holds
+        ("the wasm missing", "clipdemo.wasm", cdp.Break(404, "text/plain", lambda p: b"no"),
+         ["clipdemo.wasm", "404"]),
+        ("the wasm truncated", "clipdemo.wasm", cdp.Break(200, "application/wasm", cut_short),
+         ["clipdemo.wasm", "truncated"]),
+        ("junk in the wasm's place", "clipdemo.wasm",
+         cdp.Break(200, "application/wasm", lambda p: bytes(range(7, 250)) * 100),
+         ["clipdemo.wasm", "not a WebAssembly module"]),
+        ("an HTML page in the wasm's place", "clipdemo.wasm",
+         cdp.Break(200, "text/html", index_page), ["clipdemo.wasm", "web page"]),
+        ("the script missing", "clipdemo.js", cdp.Break(404, "text/plain", lambda p: b"no"),
+         ["clipdemo.js", "404"]),
+        ("the script cut short", "clipdemo.js", cdp.Break(200, "text/javascript", cut_short),
+         ["clipdemo.js", "failed while starting"]),
+        ("the wasm's loader missing", "start.js", cdp.Break(404, "text/plain", lambda p: b"no"),
+         ["start.js", "clipdemo.wasm"]),
+    ]
+
+    def setUp(self):
+        self.assertTrue(os.path.isfile(os.path.join(SITE, "index.html")),
+                        "no site at %r: build the web preset first" % SITE)
+        self.browser = cdp.Browser()
+        self.addCleanup(self.browser.close)
+
+    def serve(self, **kw):
+        server = cdp.Server(SITE, **kw)
+        self.addCleanup(server.close)
+        return server.url
+
+    def assertNotice(self, words, what):
+        b = self.browser
+        self.assertEqual(b.evaluate("document.documentElement.dataset.clipdemo"), "failed", what)
+        notice = b.evaluate("(document.querySelector('#clipdemo > #failed[role=alert]') || {})"
+                            ".textContent")
+        self.assertIsNotNone(notice, what + ": no notice where the form goes")
+        for word in words:
+            self.assertIn(word, notice, what)
+        self.assertEqual(b.evaluate("[!!document.getElementById('Form1'), "
+                                    "!!document.getElementById('loading')].join()"),
+                         "false,false", what + ": neither the form nor the loading notice")
+        return notice
+
+    def test_each_broken_file_is_named_with_its_cause(self):
+        for what, name, broken, words in self.BREAKS:
+            with self.subTest(what):
+                self.browser.open(self.serve(breaks={name: broken}), ready="failed")
+                self.assertNotice(words, what)
+
+    def test_a_page_opened_as_a_file_asks_for_http(self):
+        self.browser.open("file://" + os.path.abspath(os.path.join(SITE, "index.html")),
+                          ready="failed")
+        self.assertNotice(["clipdemo.wasm", "served over HTTP"], "file://")
+
+    def test_a_wasm_served_under_another_type_still_runs(self):
+        self.browser.open(self.serve(breaks={"clipdemo.wasm": cdp.Break(
+            200, "application/octet-stream", as_it_is)}))
+        self.assertEqual(self.browser.evaluate("document.getElementById('Image1').width"), WIDTH)
+
+    def test_a_slow_wasm_shows_that_it_is_loading_then_the_form(self):
+        b = self.browser
+        b.open(self.serve(breaks={"clipdemo.wasm": cdp.Break(delay=3, body=as_it_is,
+                                                             content_type="application/wasm")}),
+               ready=None)
+        cdp.wait_for(lambda: b.evaluate(
+            "document.documentElement && document.getElementById('loading') && "
+            "document.documentElement.dataset.clipdemo == 'loading' && "
+            "getComputedStyle(document.getElementById('loading')).visibility == 'visible' && "
+            "document.getElementById('loading').textContent"), 60, "the loading notice")
+        cdp.wait_for(lambda: b.evaluate("document.documentElement.dataset.clipdemo") == "running",
+                     60, "the program to start")
+        self.assertEqual(b.evaluate("!!document.getElementById('loading')"), False)
+
+    def test_the_modules_abort_shows_the_notice_in_the_forms_place(self):
+        b = self.browser
+        b.open(self.serve())
+        with self.assertRaises(RuntimeError):
+            b.evaluate("abort('a check of the notice')")
+        self.assertNotice(["stopped", "a check of the notice"], "abort")
+
+
+class StrictPolicy(PageTest):
+    """The page keeps its styles and runs when its site forbids inline styles and data: URLs."""
+
+    POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'"
+
+    def setUp(self):
+        self.assertTrue(os.path.isfile(os.path.join(SITE, "index.html")),
+                        "no site at %r: build the web preset first" % SITE)
+        self.server = cdp.Server(SITE, headers={"Content-Security-Policy": self.POLICY})
+        self.addCleanup(self.server.close)
+        self.browser = cdp.Browser()
+        self.addCleanup(self.browser.close)
+        self.browser.send("Page.addScriptToEvaluateOnNewDocument", source=(
+            "window.refused = []; document.addEventListener('securitypolicyviolation', "
+            "e => refused.push(e.violatedDirective + ' ' + e.blockedURI))"))
+        self.browser.set_scale(2)
+        self.browser.open(self.server.url)
+        self.origin = self.box("Image1")[:2]
+
+    def test_styles_hold_under_the_policy(self):
+        b = self.browser
+        self.press(100.5, 100.5)
+        self.press(300.5, 200.5)
+        self.assertLikeDesktop([(100, 100), (300, 200)], "presses under the policy")
+        self.assertEqual(b.evaluate("refused"), [], "what the policy refused")
+        style = "getComputedStyle(document.getElementById(%r))[%r]"
+        for element_id, name, want in (("Image1", "imageRendering", "pixelated"),
+                                       ("Image1", "touchAction", "none"),
+                                       ("passes", "whiteSpace", "pre"),
+                                       ("Form1", "overflow", "hidden")):
+            self.assertEqual(b.evaluate(style % (element_id, name)), want, element_id + " " + name)
+        self.assertEqual(b.evaluate("document.getElementById('passes').getClientRects().length "
+                                    "> 0 && document.getElementById('passes').innerText"
+                                    ".split('\\n').length > 2"), True,
+                         "the panel's trace keeps its lines")
 
 
 class Screenshot(PageTest):

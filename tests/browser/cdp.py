@@ -38,6 +38,8 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
                           **{".wasm": "application/wasm", ".js": "text/javascript",
                              ".woff": "font/woff"})
+    headers_for_all = {}  # sent with every answer
+    breaks = {}  # file name -> Break: what is served in that file's place
 
     def log_message(self, *args):
         pass
@@ -45,14 +47,52 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def end_headers(self):
         # Every load comes from the site as it is now, never from the browser's cache.
         self.send_header("Cache-Control", "no-store")
+        for name, value in self.headers_for_all.items():
+            self.send_header(name, value)
         super().end_headers()
+
+    def do_GET(self):
+        self.answer(super().do_GET, True)
+
+    def do_HEAD(self):
+        self.answer(super().do_HEAD, False)
+
+    def answer(self, as_it_is, with_body):
+        broken = self.breaks.get(self.path.split("?")[0].lstrip("/"))
+        if broken and broken.delay:
+            time.sleep(broken.delay)
+        body = broken and broken.body(self.translate_path(self.path))
+        if body is None:
+            return as_it_is()
+        self.send_response(broken.status)
+        self.send_header("Content-Type", broken.content_type)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        if with_body:
+            try:
+                self.wfile.write(body)
+            except ConnectionError:  # the page gave up on it, which is the page's right
+                pass
+
+
+class Break:
+    """What a test server sends for one file: status, type and a body made from the real file's
+    path (None: the real file as it is), after a delay in seconds."""
+
+    def __init__(self, status=200, content_type="application/octet-stream", body=None, delay=0):
+        self.status, self.content_type, self.delay = status, content_type, delay
+        self.body = body or (lambda path: None)
 
 
 class Server:
-    """A static file server for a folder on 127.0.0.1, on a free port, in this process."""
+    """A static file server for a folder on 127.0.0.1, on a free port, in this process.
 
-    def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=folder)
+    headers are sent with every answer; breaks maps file names to the Break served for them."""
+
+    def __init__(self, folder, headers=None, breaks=None):
+        handler_class = type("Handler", (QuietHandler,),
+                             {"headers_for_all": dict(headers or {}), "breaks": dict(breaks or {})})
+        handler = functools.partial(handler_class, directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.httpd.daemon_threads = True
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
@@ -145,7 +185,8 @@ class Browser:
         self.send("Page.navigate", url=url)
         if ready:
             state = wait_for(lambda: self.evaluate(
-                "document.readyState == 'complete' && document.documentElement.dataset.clipdemo"),
+                "document.readyState == 'complete' && document.documentElement.dataset.clipdemo"
+                " != 'loading' && document.documentElement.dataset.clipdemo"),
                 120, "the page to start")
             if state != ready:
                 raise RuntimeError("the page is %s, not %s: %s" % (

@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -158,6 +159,60 @@ TEST(Canvas, FarOutCoordinatesAreCutNotWalked) {
   Canvas.TextOut(INT32_MAX - 3, INT32_MIN, "far");
   for (int X = 0; X < 8; ++X) EXPECT_EQ(Bitmap.Pixel(X, 11), BrushPixel);
   EXPECT_EQ(Bitmap.Pixel(3, 3), BrushPixel);
+}
+
+// A line reports its change as thin boxes along it: every pixel it changed, found by comparing
+// the whole bitmap before and after, lies in one of them, no box is much over LineChangeArea
+// pixels, and the long diagonal's boxes cover a small part of its bounding box, which is most
+// of the picture.
+TEST(Canvas, LineChangesAreThinBoxesAlongTheLine) {
+  struct Line {
+    const char *Name;
+    TPoint From, To;
+    bool Dotted;
+  };
+  const Line Lines[] = {
+      {"the picture's long diagonal", {0, 0}, {568, 400}, false},
+      {"the same diagonal dotted, drawn back", {568, 400}, {0, 0}, true},
+      {"a diagonal of no whole number of runs", {3, 5}, {500, 390}, true},
+      {"a steep line", {10, 400}, {60, 0}, false},
+      {"a shallow line", {0, 200}, {568, 181}, true},
+      {"from far outside, across the picture", {-100000, -70000}, {100000, 70500}, false},
+  };
+  for (const Line &L : Lines) {
+    TBitmap Bitmap(569, 401);
+    TCanvas Canvas(Bitmap);
+    Canvas.Pen.Color = clRed, Canvas.Pen.Style = L.Dotted ? psDot : psSolid;
+    Canvas.Brush.Color = clCream;
+    const std::vector<uint32_t> Before(Bitmap.Bits(), Bitmap.Bits() + 569 * 401);
+    std::vector<TRect> Boxes;
+    Canvas.OnChange = [&](const TRect &R) { Boxes.push_back(R); };
+    Canvas.MoveTo(L.From.X, L.From.Y);
+    Canvas.LineTo(L.To.X, L.To.Y);
+    long Changed = 0, Area = 0;
+    TRect Bounds{0, 0, 0, 0};
+    for (const TRect &B : Boxes) {
+      EXPECT_TRUE(B.Left >= 0 && B.Top >= 0 && B.Right <= 569 && B.Bottom <= 401) << L.Name;
+      Area += long{B.Right - B.Left} * (B.Bottom - B.Top);
+    }
+    for (int Y = 0; Y < 401; ++Y)
+      for (int X = 0; X < 569; ++X) {
+        if (Bitmap.Pixel(X, Y) == Before[static_cast<size_t>(Y) * 569 + X]) continue;
+        ++Changed;
+        Bounds = Union(Bounds, {X, Y, X + 1, Y + 1});
+        const bool Reported = std::any_of(Boxes.begin(), Boxes.end(), [&](const TRect &B) {
+          return X >= B.Left && X < B.Right && Y >= B.Top && Y < B.Bottom;
+        });
+        ASSERT_TRUE(Reported) << L.Name << ": (" << X << ", " << Y << ") changed outside the boxes";
+      }
+    EXPECT_GT(Changed, 200) << L.Name;
+    for (const TRect &B : Boxes)
+      EXPECT_LE(long{B.Right - B.Left} * (B.Bottom - B.Top), 2 * TCanvas::LineChangeArea) << L.Name;
+    if (&L == &Lines[0]) {
+      EXPECT_EQ(Bounds, (TRect{0, 0, 568, 400}));
+      EXPECT_LT(Area * 5, long{568} * 400) << "a fifth of the bounding box is plenty";
+    }
+  }
 }
 
 TEST(Canvas, TextSitsInItsCellOnTheBrush) {

@@ -75,9 +75,8 @@ void PaintBox(const TNativeControl &Native, const TBitmap &Bitmap, const TRect &
 }
 
 // The changed boxes of the bitmap, put on the canvas.
-void Paint(TImage &Image) {
-  TNativeControl &Native = Image.Native();
-  const TBitmap *Bitmap = Image.Picture();
+void Paint(TNativeControl &Native) {
+  const TBitmap *Bitmap = Native.Bitmap;
   if (Bitmap)
     for (const TRect &Box : Native.Dirty)
       if (!IsEmpty(Box)) PaintBox(Native, *Bitmap, Box);

@@ -4,6 +4,7 @@
 #include "window/main_form.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <string>
 
@@ -18,6 +19,28 @@ EM_JS(void, clipdemo_site_show_passes, (const char *Text), {
 });
 // clang-format on
 
+// The segment of the last press, waiting for the next frame. A press only notes it, so the
+// press returns as soon as the form's picture is drawn; the frame then traces and words the
+// last segment once, however many presses came in between, so the panel is never more than a
+// frame behind and never shows figures of a segment other than the last one.
+struct TPendingPasses {
+  TSegment Segment;
+  TRect Area;
+  bool Scheduled = false;
+};
+
+TPendingPasses &Pending() {
+  static TPendingPasses Passes;
+  return Passes;
+}
+
+EM_BOOL ShowPasses(double /*Time*/, void * /*UserData*/) {
+  TPendingPasses &P = Pending();
+  P.Scheduled = false;
+  clipdemo_site_show_passes(TraceText(TraceClipSegment(P.Segment, P.Area)).c_str());
+  return EM_FALSE; // once
+}
+
 } // namespace
 
 void WatchPasses(TForm1 &Form) {
@@ -27,6 +50,12 @@ void WatchPasses(TForm1 &Form) {
         const TSegment Segment{LastPoint, {X, Y}};
         const TRect Area = Form.VisibleArea;
         Handler(Sender, Button, Shift, X, Y);
-        clipdemo_site_show_passes(TraceText(TraceClipSegment(Segment, Area)).c_str());
+        TPendingPasses &P = Pending();
+        P.Segment = Segment;
+        P.Area = Area;
+        if (!P.Scheduled) {
+          P.Scheduled = true;
+          emscripten_request_animation_frame(ShowPasses, nullptr);
+        }
       };
 }

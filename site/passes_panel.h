@@ -1,6 +1,7 @@
 // The page's panel of passes beside the form: for each press on the picture, the segment from
 // the point before it traced against the form's visible area and worded exactly as cliptrace
-// prints it. The panel is a polite live region, so a screen reader hears each result.
+// prints it, shown at the next animation frame. The panel is a polite live region, so a screen
+// reader hears each result.
 #pragma once
 
 class TForm1;

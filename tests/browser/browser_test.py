@@ -18,6 +18,12 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
 
+# The value of a page expression read in the next animation frame, after the frames the page
+# asked for during the events before it.
+NEXT_FRAME = "new Promise((done) => requestAnimationFrame(() => done(%s)))"
+# cliptrace's words as the page shows them before any language is chosen.
+ENGLISH = dict(os.environ, LC_ALL="C.UTF-8", LANGUAGE="")
+
 SITE = os.environ.get("CLIPDEMO_SITE", "")
 DESKTOP_PICTURE = os.environ.get("CLIPDEMO_DESKTOP_PICTURE", "")
 CLIPTRACE = os.environ.get("CLIPDEMO_CLIPTRACE", "")
@@ -235,9 +241,31 @@ class Presses(PageTest):
                 continue
             self.press(point[0] + 0.5, point[1] + 0.5)
             want = subprocess.run([CLIPTRACE] + segment.split(), check=True, timeout=60,
-                                  capture_output=True, text=True).stdout
-            self.assertEqual(self.browser.evaluate(panel + ".textContent"), want, segment)
+                                  capture_output=True, text=True, env=ENGLISH).stdout
+            self.assertEqual(self.browser.evaluate(NEXT_FRAME % (panel + ".textContent")), want,
+                             segment)
         self.assertEqual(self.browser.evaluate(panel + ".hidden"), False)
+
+    def test_passes_panel_follows_at_the_next_frame_with_the_last_segment(self):
+        # The press path draws the form's picture alone; the panel is worded at the next
+        # frame, once for all the presses that came before it, and only for the last segment.
+        # Three presses inside one task: the frame after them shows the third segment, from
+        # (300, 200) to (600, 200), and no figures of the first two.
+        if not os.access(CLIPTRACE, os.X_OK):
+            self.fail("no cliptrace at %r: build the default preset first" % CLIPTRACE)
+        panel = "document.getElementById('passes')"
+        seen = self.browser.evaluate(
+            "(() => { const c = document.getElementById('Image1'), r = c.getBoundingClientRect();"
+            " const at = (x, y) => { for (const type of ['pointerdown', 'pointerup'])"
+            "   c.dispatchEvent(new PointerEvent(type, { bubbles: true, button: 0, buttons:"
+            "     type == 'pointerdown' ? 1 : 0, pointerId: 7, clientX: r.left + x + 0.5,"
+            "     clientY: r.top + y + 0.5 })); };"
+            " at(100, 100); at(300, 200); at(600, 200);"
+            " return " + panel + ".textContent; })()")
+        self.assertNotIn("(600, 200)", seen, "the press itself leaves the panel alone")
+        want = subprocess.run([CLIPTRACE, "300", "200", "600", "200"], check=True, timeout=60,
+                              capture_output=True, text=True, env=ENGLISH).stdout
+        self.assertEqual(self.browser.evaluate(NEXT_FRAME % (panel + ".textContent")), want)
 
     def test_double_click_enters_two_points(self):
         self.press(150, 120)

@@ -24,3 +24,8 @@ inline constexpr bool IsSystemColor(TColor C) {
 // The colour as a 32-bit pixel, 0xFFRRGGBB; system colours from the current desktop palette
 // (NativeSystemColor).
 uint32_t ColorToPixel(TColor C);
+
+// A system colour in the desktop toolkit's default palette (its Button, Dark and WindowText
+// roles): what a backend with no desktop to ask (the page, the headless one) answers, so that
+// its pictures match the desktop program's pixel for pixel.
+uint32_t DefaultSystemColor(TColor C);

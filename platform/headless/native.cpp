@@ -121,14 +121,7 @@ void NativeTextOut(TFrameBuffer &, int X, int Y, const std::string &Text, const 
 }
 
 uint32_t NativeSystemColor(TColor Color) {
-  switch (Color) {
-  case clBtnShadow:
-    return 0xFF9F9F9Fu;
-  case clWindowText:
-    return 0xFF000000u;
-  default:
-    return 0xFFEFEFEFu; // clBtnFace
-  }
+  return DefaultSystemColor(Color);
 }
 
 TNativeApplication *NativeStart(int &, char **, const TProgramIdentity &Program) {

@@ -2,6 +2,7 @@
 // fault, and each wrong answer must be named with that fault. The sets --exam makes must catch
 // every fault, and be the same for a seed.
 #include "geometry/clipping.h"
+#include "tests/unit/run_cli.h"
 #include "trace/answer_check.h"
 #include "trace/clip_trace.h"
 #include "trace/clip_variants.h"
@@ -200,18 +201,6 @@ TEST(Check, ACorrectClipperIsRightEverywhere) {
     EXPECT_TRUE(AnswerWithRules(S, WindowVisibleArea, Rules) ==
                 ReferenceAnswer(S, WindowVisibleArea));
   }
-}
-
-struct TRun {
-  int Status;
-  std::string Out, Err;
-};
-
-TRun RunCli(const std::vector<std::string> &Args, const std::string &Input = "") {
-  std::istringstream In(Input);
-  std::ostringstream Out, Err;
-  const int Status = RunClipTrace(Args, In, Out, Err);
-  return {Status, Out.str(), Err.str()};
 }
 
 TEST(Check, TextAndJsonReports) {

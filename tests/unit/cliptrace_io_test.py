@@ -6,21 +6,17 @@ import os
 import signal
 import subprocess
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tally import Tally  # noqa: E402
 import tempfile
 import threading
 
 cliptrace = sys.argv[1]
 tmp = tempfile.mkdtemp(prefix="cliptrace-io-")
-failed = 0
 
-
-def check(ok, what, detail=""):
-    global failed
-    if ok:
-        print(f"ok: {what}")
-    else:
-        failed += 1
-        print(f"FAIL: {what}\n{detail}")
+tally = Tally()
+check = tally.check
 
 
 def write(name, data):
@@ -197,4 +193,4 @@ for args, want in refused:
     check(r.returncode == 2 and r.stderr == want and r.stdout == "", f"refused: {args}",
           f"{r.returncode} {r.stderr!r}")
 
-sys.exit(1 if failed else 0)
+tally.exit()

@@ -7,6 +7,9 @@ import os
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tally import Tally  # noqa: E402
+
 cliptrace = sys.argv[1]
 base = {k: v for k, v in os.environ.items()
         if k not in ("LANGUAGE", "LANG", "LC_ALL", "LC_MESSAGES", "LC_CTYPE")}
@@ -29,15 +32,12 @@ SEGMENTS = ("200 150 20 400\n10 200 10 300\n27 349 154 362\n-2147483648 0 214748
 ANSWERS = ("200 150 20 400 -> 55 351 200 150\n200 150 20 400 -> 200 150 55 351\n"
            "10 200 10 300 -> none\n27 349 154 362 -> 1 2 3 4\n")
 
-failed = 0
+
+tally = Tally()
 
 
 def check(name, ok, detail=""):
-    global failed
-    print(("ok: " if ok else "FAIL: ") + name)
-    if not ok:
-        failed += 1
-        print(detail)
+    tally.check(ok, name, detail)
 
 
 def run(args, locale, stdin=""):
@@ -128,4 +128,4 @@ check("--exam: the comments in Russian", "# Ответьте на каждую �
       text(russian))
 check("--exam: the comments in English under LANG=C", "# Answer each line with" in text(english))
 
-sys.exit(1 if failed else 0)
+tally.exit()

@@ -6,23 +6,19 @@ import json
 import os
 import subprocess
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tally import Tally  # noqa: E402
 import tempfile
 
 import jsonschema  # Debian's python3-jsonschema (tools/setup.sh)
 
 cliptrace, schema_path = sys.argv[1], sys.argv[2]
 tmp = tempfile.mkdtemp(prefix="cliptrace-run-")
-failed = 0
 json_outputs = []  # every --json line printed below, for the schema
 
-
-def check(ok, what, detail=""):
-    global failed
-    if ok:
-        print(f"ok: {what}")
-    else:
-        failed += 1
-        print(f"FAIL: {what}\n{detail}")
+tally = Tally()
+check = tally.check
 
 
 # A student's clipper in Python, exact integers; DIV says how the quotient is rounded.
@@ -149,4 +145,4 @@ trace = json.loads(json_outputs[-2])
 del trace["codes_binary"]
 check(not validator.is_valid(trace), "the schema refuses a trace without codes_binary")
 
-sys.exit(1 if failed else 0)
+tally.exit()

@@ -3,6 +3,7 @@
 #include "geometry/clipping.h"
 #include "tests/unit/clip_sets.h"
 #include "tests/unit/geometry_printers.h"
+#include "tests/unit/run_cli.h"
 #include "trace/clip_trace.h"
 #include "trace/cliptrace_cli.h"
 #include "trace/trace_format.h"
@@ -203,18 +204,6 @@ TEST(TraceJson, OneObjectWithTheDocumentedFields) {
   EXPECT_NE(TraceJson(TraceClipSegment({{Min, Min}, {Max, Max}}, {Max, Min, Max, Max}))
                 .find(R"("product":18446744065119617025,)"),
             std::string::npos);
-}
-
-struct TRun {
-  int Status;
-  std::string Out, Err;
-};
-
-TRun RunCli(const std::vector<std::string> &Args, const std::string &Input = "") {
-  std::istringstream In(Input);
-  std::ostringstream Out, Err;
-  const int Status = RunClipTrace(Args, In, Out, Err);
-  return {Status, Out.str(), Err.str()};
 }
 
 TEST(ClipTrace, BadInputGivesOneLineNamingTheTokenAndStatus2) {

@@ -7,6 +7,7 @@
 #include "geometry/types.h"
 #include "geometry/wide_int.h"
 #include "trace/clip_trace.h"
+#include "trace/translation.h"
 
 #include <array>
 #include <cstddef>
@@ -17,17 +18,18 @@
 // The outline of the method, one line per idea, in the order a pass meets them.
 enum class TOutlineLine : uint8_t { Codes, Accept, Reject, Exchange, Move, Recompute };
 
+// In English; OutlineLineText gives a line in the user's language.
 inline constexpr std::array<const char *, 6> OutlineText{
-    "Give each end its region code: bit 1 left, 2 top, 4 right, 8 bottom",
-    "If both codes are 0000, the segment is visible: stop",
-    "If the codes share a bit, both ends lie beyond one edge: not visible, stop",
-    "If P1 is inside, exchange P1 and P2 with their codes",
-    "Move P1 onto the first edge its code names, in the order of the bits 1, 2, 4, 8",
-    "Recompute P1's code and begin the next pass",
+    TrMark("Give each end its region code: bit 1 left, 2 top, 4 right, 8 bottom"),
+    TrMark("If both codes are 0000, the segment is visible: stop"),
+    TrMark("If the codes share a bit, both ends lie beyond one edge: not visible, stop"),
+    TrMark("If P1 is inside, exchange P1 and P2 with their codes"),
+    TrMark("Move P1 onto the first edge its code names, in the order of the bits 1, 2, 4, 8"),
+    TrMark("Recompute P1's code and begin the next pass"),
 };
 
 inline const char *OutlineLineText(TOutlineLine Line) {
-  return OutlineText.at(static_cast<size_t>(Line));
+  return Tr(OutlineText.at(static_cast<size_t>(Line)));
 }
 
 // An exact figure Num / Den, kept in lowest terms with Den > 0, so equal values compare equal.

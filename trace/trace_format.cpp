@@ -3,6 +3,7 @@
 #include "trace/translation.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -152,8 +153,9 @@ std::string CodeText(TRegionCode Code) {
   return CodeBinary(Code) + ": " + (Code == 0 ? std::string(Tr("inside")) : SidesText(Code));
 }
 
-std::string TraceText(const TClipTrace &T) {
+std::vector<std::string> TraceStepTexts(const TClipTrace &T) {
   const TRect &R = T.Rect;
+  std::vector<std::string> Steps;
   std::string Text =
       Format(Tr("Segment {0} to {1}, rectangle left {2}, top {3}, right {4}, bottom {5}"),
              {PointText(T.Source.P1), PointText(T.Source.P2), std::to_string(R.Left),
@@ -161,10 +163,12 @@ std::string TraceText(const TClipTrace &T) {
       "\n";
   Text += EndText("P1", T.Source.P1, T.C1) + "\n";
   Text += EndText("P2", T.Source.P2, T.C2) + "\n";
+  Steps.push_back(std::move(Text));
   TRegionCode C1 = T.C1, C2 = T.C2;
   int Number = 0;
   for (const TClipPass &P : T.Passes) {
     const std::string Pass = std::to_string(++Number);
+    Text.clear();
     if (P.Exchanged) {
       Text += Format(Tr("Pass {0}: P1 is inside, so the ends are exchanged (and stay exchanged):"),
                      {Pass}) +
@@ -179,7 +183,9 @@ std::string TraceText(const TClipTrace &T) {
     Text += "  " + EndText("P1", P.Moved, P.MovedCode) + "\n";
     C1 = P.MovedCode;
     C2 = P.C2;
+    Steps.push_back(std::move(Text));
   }
+  Text.clear();
   const std::string Last = std::to_string(Number);
   if (T.Visible) {
     Text += Format(Number == 0 ? Tr("Visible at once: both codes are 0000")
@@ -201,6 +207,13 @@ std::string TraceText(const TClipTrace &T) {
                    {Last}) +
             "\n";
   }
+  Steps.push_back(std::move(Text));
+  return Steps;
+}
+
+std::string TraceText(const TClipTrace &T) {
+  std::string Text;
+  for (const std::string &Step : TraceStepTexts(T)) Text += Step;
   return Text;
 }
 

@@ -6,6 +6,7 @@
 #include "trace/clip_trace.h"
 
 #include <string>
+#include <vector>
 
 // "0011": bits 8, 4, 2, 1, that is bottom, right, top, left.
 std::string CodeBinary(TRegionCode Code);
@@ -15,6 +16,10 @@ std::string CodeText(TRegionCode Code);
 
 // The trace over several lines, each ending in a newline.
 std::string TraceText(const TClipTrace &Trace);
+
+// The same lines as the steps a student follows them in: the segment with both ends, each
+// pass's block, then the verdict; passes + 2 strings that join into TraceText.
+std::vector<std::string> TraceStepTexts(const TClipTrace &Trace);
 
 // One JSON object on one line, without the newline.
 std::string TraceJson(const TClipTrace &Trace);

@@ -3,13 +3,17 @@
 #include "geometry/clipping.h"
 #include "tests/unit/clip_sets.h"
 #include "tests/unit/geometry_printers.h"
+#include "tests/unit/run_cli.h"
 #include "trace/clip_trace.h"
 #include "trace/pass_steps.h"
+#include "trace/trace_format.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -77,6 +81,39 @@ TEST(PassSteps, OneStepPerPassBetweenTheSegmentAndTheVerdict) {
       EXPECT_EQ(Last.SharedCode, Last.C1 & Last.C2);
       EXPECT_TRUE(Last.SharedCode != 0 || T.Passes.size() == 4);
     }
+  }
+}
+
+// Each step's text is the lines cliptrace prints for it: the "Segment", "P1" and "P2" lines,
+// each "Pass N" block, then the verdict, so the view and the command line cannot disagree.
+TEST(PassSteps, EachStepsTextIsCliptracesLinesForIt) {
+  const auto Lines = [](const std::string &Text) {
+    return static_cast<size_t>(std::count(Text.begin(), Text.end(), '\n'));
+  };
+  for (const TSegment &Seg : Classroom) {
+    const TClipTrace T = TraceClipSegment(Seg, VisibleArea);
+    const std::vector<std::string> Texts = TraceStepTexts(T);
+    std::string Joined;
+    for (const std::string &Text : Texts) Joined += Text;
+    const TRun Run = RunCli({std::to_string(Seg.P1.X), std::to_string(Seg.P1.Y),
+                             std::to_string(Seg.P2.X), std::to_string(Seg.P2.Y)});
+    EXPECT_EQ(Run.Status, 0);
+    EXPECT_EQ(Joined, Run.Out) << Seg;
+  }
+  for (const TClipCase &C : AllCases()) {
+    const TClipTrace T = TraceClipSegment(C.Source, C.Rect);
+    const std::vector<std::string> Texts = TraceStepTexts(T);
+    SCOPED_TRACE(::testing::Message() << C.Source << " " << C.Rect);
+    ASSERT_EQ(Texts.size(), PassSteps(T).Steps.size());
+    EXPECT_EQ(Texts.front().rfind("Segment ", 0), 0u);
+    EXPECT_EQ(Lines(Texts.front()), 3u);
+    for (size_t I = 0; I < T.Passes.size(); ++I) {
+      const std::string &Text = Texts[I + 1];
+      EXPECT_EQ(Text.rfind("Pass " + std::to_string(I + 1) + ": ", 0), 0u) << Text;
+      // The pass line, the move, the formula and the moved end; the exchange adds both ends.
+      EXPECT_EQ(Lines(Text), T.Passes[I].Exchanged ? 6u : 4u) << Text;
+    }
+    EXPECT_EQ(Texts.back().find("Pass "), std::string::npos);
   }
 }
 

@@ -1,27 +1,184 @@
-// Runs in the page's head, before the program's script. It fetches the program's wasm and
-// compiles it as it streams in, while the program's script is still on its way. Until the
-// program shows its form the page says that it is loading; when the program's script cannot
-// be fetched, or fails while it starts, it says why in the form's place. Later failures, a
-// wasm that cannot be loaded among them, the program's own page side reports.
+// Runs in the page's head, before the program's script. It chooses the page's language and
+// fetches that language's catalog, and it fetches the program's wasm and compiles it as it
+// streams in, both while the program's script is still on its way; the program starts once the
+// catalog is there, so its first frame is already in that language. Until the program shows its
+// form the page says that it is loading; when the program's script cannot be fetched, or fails
+// while it starts, it says why in the form's place. Later failures, a wasm that cannot be
+// loaded among them, the program's own page side reports, in the words this script gives it.
+
+// The page's language: ?lang=en or ?lang=ru when the address names one, else the first of the
+// browser's preferred languages that the page has, else English. The catalog (locale/ru.json,
+// made from po/ru.po) is fetched only for Russian; until it is there, and the page's own texts
+// are put into Russian, the body is not shown, so no English flashes by.
+var ClipDemoLanguage = (function () {
+  "use strict";
+  const OFFERED = ["en", "ru"];
+  const root = document.documentElement;
+
+  function primary(tag) {
+    return String(tag || "").toLowerCase().split("-")[0];
+  }
+
+  function choose() {
+    const asked = primary(new URLSearchParams(location.search).get("lang"));
+    if (OFFERED.includes(asked)) return asked;
+    const preferred = navigator.languages && navigator.languages.length
+      ? navigator.languages : [navigator.language];
+    for (const tag of preferred) if (OFFERED.includes(primary(tag))) return primary(tag);
+    return "en";
+  }
+
+  const language = choose();
+  root.lang = language;
+  let table = {};
+
+  function tr(msgid) {
+    return Object.prototype.hasOwnProperty.call(table, msgid) && table[msgid] ? table[msgid] : msgid;
+  }
+
+  // Pattern with each {N} replaced by the Nth argument after it, as the program's Format does.
+  function format(pattern, ...args) {
+    return pattern.replace(/\{\{|\{(\d+)\}/g, (whole, n) =>
+      whole === "{{" ? "{" : (n < args.length ? String(args[n]) : whole));
+  }
+
+  const catalog = language === "en" ? Promise.resolve() : fetch(
+    new URL("locale/" + language + ".json", document.currentScript.src).href,
+    { credentials: "same-origin" })
+    .then((response) => {
+      if (!response.ok) throw new Error("the server answered " + response.status);
+      return response.json();
+    })
+    .then((loaded) => { table = loaded; })
+    .catch((error) => console.error("clipdemo: the " + language + " catalog did not load: " +
+                                    error.message + "; the page stays in English"));
+
+  // The content of a bare data-i18n element as its message: blanks made one space, and its
+  // spans written as <span class="...">, as tools/po.py extracts it from the page's source.
+  function message(element) {
+    let text = "";
+    for (const node of element.childNodes) {
+      if (node.nodeType === Node.TEXT_NODE) text += node.nodeValue;
+      else if (node instanceof HTMLSpanElement)
+        text += '<span class="' + node.className + '">' + node.textContent + "</span>";
+    }
+    return text.replace(/[ \t\r\n]+/g, " ").trim();
+  }
+
+  // A translated content back into the element: text, and the spans the message names by
+  // class; nothing else of the catalog is read as markup.
+  function place(element, translated) {
+    const nodes = [];
+    const span = /<span class="([a-z-]+)">([^<]*)<\/span>/g;
+    let at = 0;
+    for (let m; (m = span.exec(translated)); at = span.lastIndex) {
+      nodes.push(document.createTextNode(translated.slice(at, m.index)));
+      const inner = document.createElement("span");
+      inner.className = m[1];
+      inner.textContent = m[2];
+      nodes.push(inner);
+    }
+    nodes.push(document.createTextNode(translated.slice(at)));
+    element.replaceChildren(...nodes);
+  }
+
+  function translatePage() {
+    for (const element of document.querySelectorAll("[data-i18n]")) {
+      const msgid = element.getAttribute("data-i18n") || message(element);
+      const translated = tr(msgid);
+      if (translated === msgid) continue;
+      if (element.getAttribute("data-i18n")) element.textContent = translated;
+      else place(element, translated);
+    }
+    for (const element of document.querySelectorAll("*")) {
+      for (const attribute of Array.from(element.attributes)) {
+        if (!attribute.name.startsWith("data-i18n-")) continue;
+        element.setAttribute(attribute.name.slice("data-i18n-".length), tr(attribute.value));
+      }
+    }
+    // The switch: each choice keeps the rest of the address, and the current one says so.
+    for (const link of document.querySelectorAll("#languages a[hreflang]")) {
+      const url = new URL(location.href);
+      url.searchParams.set("lang", link.hreflang);
+      link.href = url.href;
+      if (link.hreflang === language) link.setAttribute("aria-current", "true");
+    }
+  }
+
+  if (language !== "en") root.classList.add("clipdemo-translating");
+  const parsed = new Promise((resolve) => {
+    if (document.readyState !== "loading") resolve();
+    else document.addEventListener("DOMContentLoaded", resolve, { once: true });
+  });
+  Promise.all([catalog, parsed]).then(() => {
+    translatePage();
+    root.classList.remove("clipdemo-translating");
+  });
+
+  // The program's catalog: msgid, msgstr, msgid... joined by U+001F, which no message holds.
+  function packed() {
+    return Object.entries(table).flat().join("\u001f");
+  }
+
+  return { language: language, catalog: catalog, tr: tr, format: format, packed: packed };
+})();
+
+// The program starts once the catalog is there (Emscripten's run dependencies).
+var Module = typeof Module !== "undefined" ? Module : {};
+Module["preRun"] = Module["preRun"] || [];
+Module["preRun"].push(function () {
+  addRunDependency("catalog");
+  ClipDemoLanguage.catalog.finally(() => removeRunDependency("catalog"));
+});
+
+// The page's words for what went wrong while it loads, for this script and for the program's
+// page side, in the page's language.
+var ClipDemoNotices = (function () {
+  "use strict";
+  const { tr, format } = ClipDemoLanguage;
+  const SERVE = () => tr("the page was opened as a file; its folder must be served over HTTP " +
+                         "(for example by python3 -m http.server in it) and the page opened " +
+                         "from there");
+  return {
+    cannotLoad: (name, cause) => format(tr("clipdemo: cannot load {0}: {1}"), name, cause),
+    openedAsFile: SERVE,
+    refused: () => tr("the browser refused it"),
+    answered: (response) => format(tr("the server answered {0}"),
+                                   (response.status + " " + response.statusText).trim()),
+    notFetched: (error) => format(tr("it could not be fetched ({0})"), error.message),
+    failedStarting: (what) => format(tr("clipdemo: the program failed while starting: {0}"), what),
+    stopped: (what) => what ? format(tr("clipdemo: the program stopped: {0}"), what)
+                            : tr("clipdemo: the program stopped"),
+    // The wasm compiled but is another build's: its imports are not this script's.
+    unfit: (name, script, error) => format(
+      tr("clipdemo: cannot load {0}: the file does not belong with this {1} ({2})"), name, script,
+      error.message),
+  };
+})();
+
 (function () {
   "use strict";
   const root = document.documentElement;
   if (!root.dataset.clipdemo) root.dataset.clipdemo = "loading";
+  const say = ClipDemoNotices;
 
   // The notice of a page that could not start, as the program's page side shows it; made here
-  // only when that side is not there to show it.
-  function fail(message) {
-    console.error(message);
-    if (typeof ClipDemoPage !== "undefined") return ClipDemoPage.fail(message);
-    if (document.getElementById("failed")) return;
-    const notice = document.createElement("pre");
-    notice.id = "failed";
-    notice.setAttribute("role", "alert");
-    notice.textContent = message;
-    const loading = document.getElementById("loading");
-    if (loading) loading.replaceWith(notice);
-    else (document.getElementById("clipdemo") || document.body).appendChild(notice);
-    root.dataset.clipdemo = "failed";
+  // only when that side is not there to show it. Worded once the catalog is there.
+  function fail(words) {
+    ClipDemoLanguage.catalog.then(() => {
+      const message = words();
+      console.error(message);
+      if (typeof ClipDemoPage !== "undefined") return ClipDemoPage.fail(message);
+      if (document.getElementById("failed")) return;
+      const notice = document.createElement("pre");
+      notice.id = "failed";
+      notice.setAttribute("role", "alert");
+      notice.textContent = message;
+      const loading = document.getElementById("loading");
+      if (loading) loading.replaceWith(notice);
+      else (document.getElementById("clipdemo") || document.body).appendChild(notice);
+      root.dataset.clipdemo = "failed";
+    });
   }
 
   function fileName(url) {
@@ -37,17 +194,13 @@
       if (script instanceof HTMLScriptElement) {
         const name = fileName(script.src);
         if (location.protocol === "file:") {
-          fail("clipdemo: cannot load " + name + ": the page was opened as a file; its folder " +
-               "must be served over HTTP (for example by python3 -m http.server in it) and the " +
-               "page opened from there");
+          fail(() => say.cannotLoad(name, say.openedAsFile()));
           return;
         }
         fetch(script.src, { method: "HEAD", cache: "no-store" }).then(
-          (response) => fail("clipdemo: cannot load " + name + ": " + (response.ok
-            ? "the browser refused it"
-            : ("the server answered " + response.status + " " + response.statusText).trim())),
-          (error) => fail("clipdemo: cannot load " + name + ": it could not be fetched (" +
-                          error.message + ")"));
+          (response) => fail(() => say.cannotLoad(
+            name, response.ok ? say.refused() : say.answered(response))),
+          (error) => fail(() => say.cannotLoad(name, say.notFetched(error))));
         return;
       }
       if (!(event instanceof ErrorEvent)) return;
@@ -57,9 +210,9 @@
       const trap = typeof WebAssembly === "object" && event.error instanceof WebAssembly.RuntimeError;
       const where = event.filename ? " (" + fileName(event.filename) + ":" + event.lineno + ")" : "";
       if (state === "loading")
-        fail("clipdemo: the program failed while starting: " + event.message + where);
+        fail(() => say.failedStarting(event.message + where));
       else if (state === "running" && trap)
-        fail("clipdemo: the program stopped: " + event.message + where);
+        fail(() => say.stopped(event.message + where));
     },
     true
   );
@@ -67,26 +220,32 @@
 
 // The program's wasm module, or an error naming the file and why it is not the program: one
 // that cannot be fetched, is cut short, is not a module, or is a web page sent in its place.
+// The program's page side takes it, with the words for its own failures (ClipDemoNotices).
 var ClipDemoWasm = (function () {
   "use strict";
   const NAME = "clipdemo.wasm";
   const url = new URL(NAME, document.currentScript.src).href;
+  const { tr, format } = ClipDemoLanguage;
+  const say = ClipDemoNotices;
 
+  // Worded when thrown on, once the catalog is there (see module below).
   function failure(cause) {
-    return new Error("clipdemo: cannot load " + NAME + ": " + cause);
+    const error = new Error(NAME);
+    error.words = () => say.cannotLoad(NAME, cause());
+    return error;
   }
 
   // Why bytes that did not compile are not the program.
   function diagnose(bytes, error) {
     const head = new TextDecoder().decode(bytes.subarray(0, 512)).trimStart();
-    if (bytes.length === 0) return failure("the file is empty");
+    if (bytes.length === 0) return failure(() => tr("the file is empty"));
     if (head.startsWith("<"))
-      return failure("the server sent a web page in its place, not the program");
+      return failure(() => tr("the server sent a web page in its place, not the program"));
     if (bytes[0] !== 0 || bytes[1] !== 0x61 || bytes[2] !== 0x73 || bytes[3] !== 0x6d)
-      return failure("the file is not a WebAssembly module (it does not begin with one's " +
-                     "magic number)");
-    return failure("the file is truncated or damaged (" + bytes.length + " bytes: " +
-                   error.message + ")");
+      return failure(() => tr("the file is not a WebAssembly module (it does not begin with " +
+                              "one's magic number)"));
+    return failure(() => format(tr("the file is truncated or damaged ({0} bytes: {1})"),
+                                bytes.length, error.message));
   }
 
   async function compile() {
@@ -94,14 +253,10 @@ var ClipDemoWasm = (function () {
     try {
       response = await fetch(url, { credentials: "same-origin" });
     } catch (error) {
-      if (location.protocol === "file:")
-        throw failure("the page was opened as a file; its folder must be served over HTTP " +
-                      "(for example by python3 -m http.server in it) and the page opened from " +
-                      "there");
-      throw failure("it could not be fetched (" + error.message + ")");
+      if (location.protocol === "file:") throw failure(say.openedAsFile);
+      throw failure(() => say.notFetched(error));
     }
-    if (!response.ok)
-      throw failure(("the server answered " + response.status + " " + response.statusText).trim());
+    if (!response.ok) throw failure(() => say.answered(response));
     // Compiled as it arrives when served as wasm; a server that names it otherwise still works.
     const type = response.headers.get("Content-Type") || "";
     if (typeof WebAssembly.compileStreaming === "function" && /^application\/wasm\b/.test(type)) {
@@ -120,8 +275,11 @@ var ClipDemoWasm = (function () {
     }
   }
 
-  const module = typeof WebAssembly === "object" ? compile() :
-    Promise.reject(failure("this browser runs no WebAssembly"));
+  const compiled = typeof WebAssembly === "object" ? compile() :
+    Promise.reject(failure(() => tr("this browser runs no WebAssembly")));
+  const module = compiled.catch((error) => ClipDemoLanguage.catalog.then(() => {
+    throw error.words ? new Error(error.words()) : error;
+  }));
   module.catch(() => {}); // reported when the program's script takes it
   return { module: module };
 })();

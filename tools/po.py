@@ -7,7 +7,8 @@ page's catalog.
                                          its HTML (data-i18n elements)
   po.py check SOURCE_DIR                 fails when po/clipdemo.pot is not what extract gives,
                                          or a catalog has a missing, fuzzy or obsolete entry, or
-                                         a translation drops or adds a {N} placeholder
+                                         a translation drops or adds a {N} placeholder or a
+                                         <span class="..."> of the page's markup
   po.py json PO OUT.json                 the catalog as one JSON object msgid -> msgstr
 
 Only the standard library: the build and the tests run it with Debian's python3.
@@ -77,17 +78,45 @@ def sources(root):
 
 
 HTML_TEXT = re.compile(r'data-i18n(?:-([a-z-]+))?="([^"]*)"')
+# An element marked with a bare data-i18n: its content is the message.
+HTML_WHOLE = re.compile(r'<([a-z][a-z0-9]*)\b[^>]*\sdata-i18n(?=[\s>])[^>]*>(.*?)</\1>', re.S)
+SPAN = re.compile(r'<span class="([a-z-]+)">([^<]*)</span>')
+MARKUP = re.compile(r'<[^>]*>')
+BLANKS = re.compile(r'[ \t\r\n]+')
+
+
+def html_content(raw):
+    """The message of a bare data-i18n element's content, as the page's script reads it back
+    from the element (site/start.js): entities decoded, runs of blanks made one space, and no
+    markup but <span class="...">text</span>, kept as written so a translation can place it."""
+    parts, at = [], 0
+    for m in SPAN.finditer(raw):
+        parts.append(html.unescape(raw[at:m.start()]))
+        parts.append('<span class="%s">%s</span>' % (m.group(1), html.unescape(m.group(2))))
+        at = m.end()
+    parts.append(html.unescape(raw[at:]))
+    text = BLANKS.sub(" ", "".join(parts)).strip()
+    if MARKUP.sub("", SPAN.sub("", text)) != SPAN.sub("", text):
+        raise ValueError("markup other than <span class=...> in a data-i18n element: %r" % raw)
+    return text
+
+
+def spans(message):
+    """The classes of a message's spans: a translation may move them but keeps each one."""
+    return sorted(c for c, _ in SPAN.findall(message))
 
 
 def html_messages(root, rel):
-    """data-i18n="msgid" names an element's text; data-i18n-<attribute>="msgid" an attribute's."""
+    """data-i18n="msgid" names an element's text, a bare data-i18n makes its content the
+    message; data-i18n-<attribute>="msgid" names an attribute's."""
     with open(os.path.join(root, rel), encoding="utf-8") as f:
         text = f.read()
-    out = []
+    found = []
     for m in HTML_TEXT.finditer(text):
-        line = text.count("\n", 0, m.start()) + 1
-        out.append((html.unescape(m.group(2)), f"{rel}:{line}"))
-    return out
+        found.append((m.start(), html.unescape(m.group(2))))
+    for m in HTML_WHOLE.finditer(text):
+        found.append((m.start(), html_content(m.group(2))))
+    return [(msgid, f"{rel}:{text.count(chr(10), 0, at) + 1}") for at, msgid in sorted(found)]
 
 
 def po_string(s):
@@ -119,6 +148,8 @@ def extract(root, out):
         if messages:
             p = os.path.join(tmp, "html.pot")
             with open(p, "w", encoding="utf-8") as f:
+                # The page's text is not ASCII: msgcat wants its charset named.
+                f.write('msgid ""\nmsgstr "Content-Type: text/plain; charset=UTF-8\\n"\n\n')
                 seen = {}
                 for msgid, where in messages:
                     seen.setdefault(msgid, []).append(where)
@@ -132,8 +163,9 @@ def extract(root, out):
         body = ""
         if parts:
             body = subprocess.run(["msgcat", "--no-wrap", "--use-first", "--sort-by-file"] + parts,
-                                  check=True, capture_output=True, text=True).stdout
-            # msgcat brings no header of its own for header-less parts; keep ours alone.
+                                  check=True, stdout=subprocess.PIPE, text=True).stdout
+            # The parts' charset header is msgcat's only one; ours takes its place.
+            body = re.sub(r'\Amsgid ""\nmsgstr ".*"\n(?:".*"\n)*\n', "", body)
         with open(out, "w", encoding="utf-8") as f:
             f.write(header + body)
 
@@ -169,6 +201,9 @@ def check(root):
             b = sorted(PLACEHOLDER.findall(e["msgstr"]))
             if a != b:
                 problems.append(f"po/{name}: placeholders {a} of {po_string(m)} become {b}")
+            if ("<span" in m or "<span" in e["msgstr"]) and (
+                    spans(m) != spans(e["msgstr"]) or MARKUP.search(SPAN.sub("", e["msgstr"]))):
+                problems.append(f"po/{name}: the translation of {po_string(m)} changes its <span> markup")
             if m.endswith("\n") != e["msgstr"].endswith("\n"):
                 problems.append(f"po/{name}: the translation of {po_string(m)} changes its final newline")
         for m in sorted(set(by_id) - want - {""}):

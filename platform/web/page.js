@@ -219,19 +219,21 @@ var ClipDemoPage = (function () {
     hide(handle) {
       elements[handle].hidden = true;
     },
-    // The main form closed: a page cannot close itself, so the form gives way to a notice,
+    // The main form closed: a page cannot close itself, so the form gives way to the page's
+    // notice for it (its element #ended, shown in the form's place; the words are the page's),
     // and nothing responds from then on.
     end(handle) {
       ended = true;
       holders.clear(); // the form's pictures go with it, and no hold outlives them
       const form = elements[handle];
-      const notice = document.createElement("p");
-      notice.id = "ended";
-      notice.setAttribute("role", "status");
-      notice.textContent =
-        "The demonstration has ended. Reload the page to start it again.";
-      if (form && form.isConnected) form.replaceWith(notice);
-      else host().appendChild(notice);
+      const notice = document.getElementById("ended");
+      if (notice) {
+        notice.hidden = false;
+        if (form && form.isConnected) form.replaceWith(notice);
+        else host().appendChild(notice);
+      } else if (form) {
+        form.remove();
+      }
       document.documentElement.dataset.clipdemo = "ended";
     },
     // The program could not start, or stopped: a notice naming the cause takes the place of
@@ -338,6 +340,7 @@ Module["preRun"].push(function () {
 
 // The program's wasm, fetched and compiled as it streams in by start.js in the page's head, so
 // that this script's own download is no longer on the way; instantiated here with the imports.
+// The words of a failure are the page's (ClipDemoNotices, from start.js, in its language).
 Module["instantiateWasm"] = function (imports, receive) {
   const failed = (message) => {
     console.error(message);
@@ -351,12 +354,12 @@ Module["instantiateWasm"] = function (imports, receive) {
     .then((module) =>
       WebAssembly.instantiate(module, imports).then(
         (instance) => receive(instance, module),
-        (error) => failed("clipdemo: cannot load clipdemo.wasm: the file does not belong with " +
-                          "this clipdemo.js (" + error.message + ")")))
+        (error) => failed(ClipDemoNotices.unfit("clipdemo.wasm", "clipdemo.js", error))))
     .catch((error) => failed(error.message));
   return {}; // the exports come later, through receive
 };
 // std::abort, a failed allocation or the runtime's own checks: the program cannot go on.
 Module["onAbort"] = function (what) {
-  ClipDemoPage.fail("clipdemo: the program stopped" + (what ? ": " + what : ""));
+  ClipDemoPage.fail(typeof ClipDemoNotices !== "undefined" ? ClipDemoNotices.stopped(what)
+                                                           : String(what || "abort"));
 };

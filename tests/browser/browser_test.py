@@ -585,6 +585,149 @@ class StrictPolicy(PageTest):
                                     ".split('\\n').length > 2"), True,
                          "the panel's trace keeps its lines")
 
+    def test_russian_under_the_policy(self):
+        b = self.browser
+        b.open(self.server.url + "?lang=ru")
+        self.assertEqual(b.evaluate("[document.documentElement.lang, "
+                                    "document.querySelector('h1').textContent, "
+                                    "getComputedStyle(document.body).visibility].join()"),
+                         "ru,Отсечение отрезков по кодам областей,visible")
+        self.assertEqual(b.evaluate("refused"), [], "what the policy refused")
+
+
+RUSSIAN = {  # what the page says in Russian, from po/ru.po
+    "h1": "Отсечение отрезков по кодам областей",
+    "name": "Рисунок видимой области",
+    "ended": "Демонстрация окончена. Чтобы начать её снова, перезагрузите страницу.",
+}
+ENGLISH = {
+    "h1": "Clipping line segments by region codes",
+    "name": "Visible area picture",
+    "ended": "The demonstration has ended. Reload the page to start it again.",
+}
+
+
+class Language(PageTest):
+    """The page in the browser's language or the address's; the form the same in both."""
+
+    PRESSES = [(150, 120), (420, 300), (27, 349), (154, 362)]
+
+    def cliptrace(self, segment, lang):
+        if not os.access(CLIPTRACE, os.X_OK):
+            self.fail("no cliptrace at %r: build the default preset first" % CLIPTRACE)
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")}
+        env["LANG"] = "ru_RU.UTF-8" if lang == "ru" else "C.UTF-8"
+        return subprocess.run([CLIPTRACE] + segment.split(), check=True, timeout=60, env=env,
+                              capture_output=True, text=True).stdout
+
+    def check_page(self, browser, lang, what):
+        """The page's texts in lang, the form's as they are, and its picture after presses;
+        returns the picture."""
+        self.browser = browser
+        words = RUSSIAN if lang == "ru" else ENGLISH
+        get = browser.evaluate
+        self.assertEqual(get("document.documentElement.lang"), lang, what)
+        self.assertEqual(get("document.querySelector('h1').textContent"), words["h1"], what)
+        about = get("document.querySelector('p.about').textContent")
+        self.assertIn("Коэна–Сазерленда" if lang == "ru" else "Cohen–Sutherland", about, what)
+        self.assertEqual(get("Array.from(document.querySelectorAll('p.about span'), "
+                             "s => s.className).join()"), "red,cream,blue", what)
+        self.assertEqual(get("Image1.getAttribute('aria-label')"), words["name"], what)
+        self.assertIn("красным пунктиром" if lang == "ru" else "dotted red",
+                      get("Image1.getAttribute('aria-description')"), what)
+        self.assertEqual(get("document.querySelector('#languages a[aria-current]').hreflang"),
+                         lang, what + ": the switch shows the choice")
+        # The form's own texts stay, whatever the language.
+        self.assertEqual(get("[document.title, Button1.textContent, Button2.textContent].join()"),
+                         "Form1,Ok,Clear", what)
+        self.origin = self.box("Image1")[:2]
+        for x, y in self.PRESSES:
+            self.press(x + 0.5, y + 0.5)
+        want = self.cliptrace("%d %d %d %d" % (self.PRESSES[-2] + self.PRESSES[-1]), lang)
+        self.assertEqual(get("document.getElementById('passes').textContent"), want,
+                         what + ": the passes panel is cliptrace's in that language")
+        self.assertLikeDesktop(self.PRESSES, what)
+        return self.picture()
+
+    def end(self, browser, lang, what):
+        browser.click(*[c + 10 for c in self.box("Button1")[:2]])
+        cdp.wait_for(lambda: browser.evaluate("document.documentElement.dataset.clipdemo")
+                     == "ended", 60, "Ok to end the demonstration")
+        words = RUSSIAN if lang == "ru" else ENGLISH
+        self.assertEqual(browser.evaluate("document.getElementById('ended').textContent"
+                                          ".replace(/\\s+/g, ' ')"), words["ended"], what)
+
+    def loaded(self, browser):
+        return browser.evaluate("performance.getEntriesByType('resource').map(e => "
+                                "new URL(e.name).pathname)")
+
+    def test_address_and_browser_choose_and_the_form_stays(self):
+        english = self.check_page(self.browser, "en", "an English browser")
+        self.assertNotIn("/locale/ru.json", self.loaded(self.browser), "no catalog for English")
+        self.browser.open(self.server.url + "?lang=ru")
+        russian = self.check_page(self.browser, "ru", "?lang=ru")
+        self.assertEqual(russian, english, "the picture, label included, is the English one")
+        self.assertIn("/locale/ru.json", self.loaded(self.browser))
+        total = self.browser.evaluate(
+            "performance.getEntriesByType('navigation').concat(performance.getEntriesByType("
+            "'resource')).reduce((n, e) => n + e.decodedBodySize, 0)")
+        self.assertLessEqual(total, 300 * 1024, "bytes the Russian page loads")
+        self.end(self.browser, "ru", "the notice after Ok in Russian")
+        # A browser that prefers Russian, told by its switch or by DevTools; the address wins.
+        english_browser = self.browser
+        for how, args, override, address, lang in (
+                ("--accept-lang=ru", ["--accept-lang=ru,en"], None, "", "ru"),
+                ("--accept-lang=ru with ?lang=en", ["--accept-lang=ru,en"], None, "?lang=en", "en"),
+                ("an Accept-Language override", [], "ru-RU,ru", "", "ru"),
+                ("a browser preferring Ukrainian, then Russian", ["--accept-lang=uk,ru,en"],
+                 None, "", "ru")):
+            with self.subTest(how):
+                browser = cdp.Browser(args=args)
+                self.addCleanup(browser.close)
+                if override:
+                    browser.send("Emulation.setUserAgentOverride", userAgent=browser.evaluate(
+                        "navigator.userAgent"), acceptLanguage=override)
+                browser.open(self.server.url + address)
+                self.assertEqual(self.check_page(browser, lang, how), english, how)
+                browser.close()
+        self.browser = english_browser
+
+    def test_the_switch_changes_the_language(self):
+        b = self.browser
+        for name, lang in (("Русский", "ru"), ("English", "en")):
+            link = b.evaluate("(() => { const a = Array.from(document.querySelectorAll("
+                              "'#languages a')).find(a => a.textContent == %r); const r = "
+                              "a.getBoundingClientRect(); return [r.left + r.width / 2, "
+                              "r.top + r.height / 2]; })()" % name)
+            b.click(*link)
+            cdp.wait_for(lambda: b.evaluate(
+                "new URLSearchParams(location.search).get('lang') == %r && "
+                "document.readyState == 'complete' && "
+                "document.documentElement.dataset.clipdemo == 'running'" % lang), 60,
+                "the page in " + lang)
+            self.check_page(b, lang, "after choosing " + name)
+
+    def test_notices_while_loading_and_on_failure_in_russian(self):
+        slow = cdp.Server(SITE, breaks={"clipdemo.wasm": cdp.Break(
+            delay=3, body=as_it_is, content_type="application/wasm")})
+        self.addCleanup(slow.close)
+        b = self.browser
+        b.open(slow.url + "?lang=ru", ready=None)
+        self.assertEqual(cdp.wait_for(lambda: b.evaluate(
+            "document.documentElement && document.getElementById('loading') && "
+            "getComputedStyle(document.getElementById('loading')).visibility == 'visible' && "
+            "getComputedStyle(document.body).visibility == 'visible' && "
+            "document.getElementById('loading').textContent"), 60, "the loading notice"),
+            "Демонстрация загружается…")
+        missing = cdp.Server(SITE, breaks={"clipdemo.wasm": cdp.Break(
+            404, "text/plain", lambda p: b"no")})
+        self.addCleanup(missing.close)
+        b.open(missing.url + "?lang=ru", ready="failed")
+        self.assertEqual(b.evaluate("document.getElementById('failed').textContent"),
+                         "clipdemo: не удаётся загрузить clipdemo.wasm: сервер ответил 404 "
+                         "Not Found")
+
 
 class Screenshot(PageTest):
     """The README's picture of the page, taken as a user would see it after a few presses."""

@@ -107,9 +107,10 @@ class Server:
 
 
 class Browser:
-    """One headless Chromium with one page, and a DevTools session on that page."""
+    """One headless Chromium with one page, and a DevTools session on that page; args are more
+    of Chromium's switches (for example --accept-lang=ru)."""
 
-    def __init__(self, width=1024, height=768):
+    def __init__(self, width=1024, height=768, args=()):
         self.profile = tempfile.mkdtemp(prefix="clipdemo-chromium-")
         self.process = subprocess.Popen(
             [CHROMIUM, "--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
@@ -117,7 +118,7 @@ class Browser:
              "--disable-sync", "--disable-extensions", "--mute-audio",
              "--disable-features=Translate,MediaRouter,OptimizationHints",
              "--user-data-dir=" + self.profile, "--remote-debugging-port=0",
-             "--window-size=%d,%d" % (width, height), "about:blank"],
+             "--window-size=%d,%d" % (width, height)] + list(args) + ["about:blank"],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             start_new_session=True)
         atexit.register(self.close)

@@ -51,6 +51,14 @@ TAnswer StudentClip(TSegment S, TStudentFault Fault) {
   };
   // New coordinate: A moved toward A2 by (E - F) / (F2 - F) of the way.
   const auto Step = [Fault](long long A, long long A2, long long F, long long F2, long long E) {
+    if (Fault == TStudentFault::Overflow) {
+      // int arithmetic that wraps, as it does on the machines the course uses. Its figures
+      // reach the int32 extremes, whose long long product would overflow too, so it is
+      // worked out before that product is formed.
+      const auto W = [](long long V) { return static_cast<int32_t>(static_cast<uint32_t>(V)); };
+      const int32_t P = W(static_cast<long long>(W(A2 - A)) * W(E - F)), D = W(F2 - F);
+      return static_cast<long long>(W(A + (D == -1 ? W(-static_cast<long long>(P)) : P / D)));
+    }
     const long long Num = (A2 - A) * (E - F), Den = F2 - F;
     switch (Fault) {
     case TStudentFault::Floor: {
@@ -64,12 +72,6 @@ TAnswer StudentClip(TSegment S, TStudentFault Fault) {
       return static_cast<long long>(A + (A2 - A) * (E - F) / static_cast<double>(F2 - F));
     case TStudentFault::DivideFirst:
       return static_cast<long long>(static_cast<int32_t>(A + (A2 - A) / Den * (E - F)));
-    case TStudentFault::Overflow: {
-      // int arithmetic that wraps, as it does on the machines the course uses.
-      const auto W = [](long long V) { return static_cast<int32_t>(static_cast<uint32_t>(V)); };
-      const int32_t P = W(static_cast<long long>(W(A2 - A)) * W(E - F)), D = W(F2 - F);
-      return static_cast<long long>(W(A + (D == -1 ? W(-static_cast<long long>(P)) : P / D)));
-    }
     default:
       return A + Num / Den;
     }

@@ -105,15 +105,11 @@ void NativeEnd(TNativeControl &Form) {
 // A click with the mouse, or Enter or Space on the focused button, as the page reports it.
 // A key the form reports, before the focused element sees it: 1 when the form used it.
 extern "C" EMSCRIPTEN_KEEPALIVE int clipdemo_web_key(void *Form, int Key, unsigned Shift) {
-  unsigned short Code = static_cast<unsigned short>(Key);
-  {
-    const TEventScope Event;
-    static_cast<TForm *>(static_cast<TControl *>(Form))->KeyDown(Code, Shift);
-  }
+  auto Code = static_cast<unsigned short>(Key);
+  DeliverEvent([&] { static_cast<TForm *>(static_cast<TControl *>(Form))->KeyDown(Code, Shift); });
   return Code == 0 ? 1 : 0;
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void clipdemo_web_click(void *Button) {
-  const TEventScope Event;
-  static_cast<TButton *>(static_cast<TControl *>(Button))->Click();
+  DeliverEvent([&] { static_cast<TButton *>(static_cast<TControl *>(Button))->Click(); });
 }

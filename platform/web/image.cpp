@@ -87,16 +87,16 @@ void Paint(TNativeControl &Native) {
 
 namespace {
 
-int EventDepth = 0;       // open TEventScopes
+int EventDepth = 0;       // events being delivered, one inside another
 bool FlushQueued = false; // a flush after the running code is on its way
 
 } // namespace
 
-TEventScope::TEventScope() {
+void BeginEvent() {
   ++EventDepth;
 }
 
-TEventScope::~TEventScope() {
+void EndEvent() {
   if (--EventDepth == 0) FlushPictures();
 }
 
@@ -128,9 +128,10 @@ void NativePictureChanged(TNativeControl &Picture, const TBitmap &Bitmap, const 
 // the picture, as the page reports it.
 extern "C" EMSCRIPTEN_KEEPALIVE void clipdemo_web_press(void *Image, int Button, unsigned Shift,
                                                         double X, double Y) {
-  const TEventScope Event;
   auto *Picture = static_cast<TImage *>(static_cast<TControl *>(Image));
-  if (Picture->OnMouseDown)
-    Picture->OnMouseDown(Picture, static_cast<TMouseButton>(Button), Shift, PressPixel(X),
-                         PressPixel(Y));
+  DeliverEvent([&] {
+    if (Picture->OnMouseDown)
+      Picture->OnMouseDown(Picture, static_cast<TMouseButton>(Button), Shift, PressPixel(X),
+                           PressPixel(Y));
+  });
 }

@@ -12,8 +12,7 @@ struct TNativeTimer {
 namespace {
 
 void Tick(void *UserData) {
-  const TEventScope Event;
-  static_cast<TNativeTimer *>(UserData)->Owner->Timer();
+  DeliverEvent([UserData] { static_cast<TNativeTimer *>(UserData)->Owner->Timer(); });
 }
 
 void Stop(TNativeTimer &T) {

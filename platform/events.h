@@ -20,5 +20,16 @@ enum TShiftFlag : unsigned {
 using TShiftState = unsigned;
 
 using TNotifyEvent = std::function<void(TObject *Sender)>;
+// The keys a form reports (platform/native.h), by their virtual-key codes.
+enum TVirtualKey : unsigned short {
+  vkSpace = 0x20,
+  vkEnd = 0x23,
+  vkHome = 0x24,
+  vkLeft = 0x25,
+  vkRight = 0x27,
+};
+// Key set to 0 by the handler: the key is used, and goes no further.
+using TKeyEvent = std::function<void(TObject *Sender, unsigned short &Key, TShiftState Shift)>;
+
 using TMouseEvent =
     std::function<void(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;

@@ -2,6 +2,7 @@
 #include "platform/application.h"
 #include "platform/button.h"
 #include "platform/image.h"
+#include "platform/label.h"
 #include "platform/native.h"
 
 #include <algorithm>
@@ -57,6 +58,10 @@ bool TForm::Visible() const {
   return NativeVisible(Native());
 }
 
+void TForm::KeyDown(unsigned short &Key, TShiftState Shift) {
+  if (OnKeyDown) OnKeyDown(this, Key, Shift);
+}
+
 void TForm::Close() {
   if (Application->MainForm() == this)
     NativeEnd(Native());
@@ -91,12 +96,16 @@ private:
                          C.Name + "\"");
     TControl *Control = nullptr;
     TButton *Button = nullptr;
+    TLabel *Label = nullptr;
     if (C.Class == "TImage" && std::holds_alternative<TImage **>(Slot->second.Field)) {
       Control = *std::get<TImage **>(Slot->second.Field) =
           FForm.Own(std::make_unique<TImage>(&FForm));
     } else if (C.Class == "TButton" && std::holds_alternative<TButton **>(Slot->second.Field)) {
       Control = Button = *std::get<TButton **>(Slot->second.Field) =
           FForm.Own(std::make_unique<TButton>(&FForm));
+    } else if (C.Class == "TLabel" && std::holds_alternative<TLabel **>(Slot->second.Field)) {
+      Control = Label = *std::get<TLabel **>(Slot->second.Field) =
+          FForm.Own(std::make_unique<TLabel>(&FForm));
     } else {
       throw ELayoutError(At + ": class \"" + C.Class + "\" does not match the published field");
     }
@@ -105,8 +114,9 @@ private:
     Control->SetParent(&FForm);
     if (C.Geometry)
       Control->SetBounds(C.Geometry->X, C.Geometry->Y, C.Geometry->Width, C.Geometry->Height);
-    if (C.Text && !Button) throw ELayoutError(At + ".text: unknown property");
-    if (C.Text) Button->SetCaption(*C.Text);
+    if (C.Text && !Button && !Label) throw ELayoutError(At + ".text: unknown property");
+    if (C.Text && Button) Button->SetCaption(*C.Text);
+    if (C.Text && Label) Label->SetCaption(*C.Text);
     if (Button) FButtons.push_back(Button);
     if (C.AccessibleName) Control->SetAccessibleName(*C.AccessibleName);
     if (C.AccessibleDescription) Control->SetAccessibleDescription(*C.AccessibleDescription);
@@ -145,6 +155,9 @@ private:
     if (Control->second == &FForm && C.Event == "OnCreate" &&
         std::holds_alternative<TNotifyEvent>(H))
       FForm.OnCreate = std::get<TNotifyEvent>(H);
+    else if (Control->second == &FForm && C.Event == "OnKeyDown" &&
+             std::holds_alternative<TKeyEvent>(H))
+      FForm.OnKeyDown = std::get<TKeyEvent>(H);
     else if (Button && C.Event == "OnClick" && std::holds_alternative<TNotifyEvent>(H))
       Button->OnClick = std::get<TNotifyEvent>(H);
     else if (Image && C.Event == "OnMouseDown" && std::holds_alternative<TMouseEvent>(H))

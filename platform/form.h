@@ -35,6 +35,11 @@ public:
   // Tab and Shift+Tab move through Buttons in this order; the first has the focus at start.
   void SetFocusOrder(const std::vector<TButton *> &Buttons);
   TNotifyEvent OnCreate;
+  // The keys the backend reports (platform/native.h) while the form or one of its controls
+  // has the focus, before the focused control sees them.
+  TKeyEvent OnKeyDown;
+  // What the backend calls with such a key; Key is 0 afterwards if the handler used it.
+  void KeyDown(unsigned short &Key, TShiftState Shift);
 
   // Reads the stored layout (ReadLayout), binds what it names to what the form publishes,
   // then raises OnCreate. Throws ELayoutError: for a malformed layout, a component or handler

@@ -22,17 +22,21 @@
 
 class TBitmap;
 class TControl;
+class TTimer;
 
-// The toolkit's element behind a control, and the toolkit itself; each backend defines them.
+// The toolkit's element behind a control, its timer, and the toolkit itself; each backend
+// defines them.
 struct TNativeControl;
+struct TNativeTimer;
 struct TNativeApplication;
 
-enum class TElementKind { Form, Picture, Button };
+enum class TElementKind { Form, Picture, Button, Label };
 
 // ---- Elements
 // A new element for Owner, which it reports its input to: a picture's presses through Owner's
-// OnMouseDown, a button's clicks through Click(). Owner is a TForm, TImage or TButton as Kind
-// says, already of that class, and outlives the element.
+// OnMouseDown, a button's clicks through Click(), a form's keys through KeyDown (see Forms).
+// Owner is a TForm, TImage, TButton or TLabel as Kind says, already of that class, and
+// outlives the element.
 TNativeControl *NativeCreate(TElementKind Kind, TControl &Owner);
 // Removes the element from the screen and frees it; the children are gone already.
 void NativeDestroy(TNativeControl *Element);
@@ -41,7 +45,7 @@ TRect NativeBounds(const TNativeControl &Element); // Left, Top, Left + Width, T
 void NativeSetBounds(TNativeControl &Element, int Left, int Top, int Width, int Height);
 // Puts Element on Parent (null: on no parent); Name is what the page's tests find it by.
 void NativeSetParent(TNativeControl &Element, TNativeControl *Parent, const std::string &Name);
-// A button's caption, or a form's window title.
+// A button's caption, a label's text (lines apart by '\n'), or a form's window title.
 void NativeSetText(TNativeControl &Element, const std::string &Text);
 // What assistive technology calls the element, and says of it.
 void NativeSetAccessibleName(TNativeControl &Element, const std::string &Name);
@@ -64,6 +68,26 @@ bool NativeVisible(const TNativeControl &Form);
 void NativeHide(TNativeControl &Form);
 // The main form closed: the program ends, as far as the backend can end it.
 void NativeEnd(TNativeControl &Form);
+
+// While the form or any of its elements has the focus, each press of Space, End, Home, Left
+// and Right goes first to the form's KeyDown(Key, Shift), with Key its vk code (events.h);
+// when KeyDown sets Key to 0 the key has been used and the focused element does not see it.
+// Other keys are not reported.
+
+// ---- Labels
+// A label shows its text in the form's font on the form's face, from its top-left corner,
+// one line per line of the text, never wrapped; what does not fit its box is cut off. Each
+// new text is said to assistive technology politely (on the page, a polite live region).
+// Lines First .. First + Count - 1 of the text are shown bold, the others plain; Count 0
+// marks none. Text set later keeps the marks by line number.
+void NativeSetMarkedLines(TNativeControl &Label, int First, int Count);
+
+// ---- Timers
+// A timer for Owner, stopped: while enabled it calls Owner.Timer() every Interval
+// milliseconds (Interval > 0), from the event loop, as an event of its own.
+TNativeTimer *NativeTimerCreate(TTimer &Owner);
+void NativeTimerSet(TNativeTimer &Timer, bool Enabled, int Interval);
+void NativeTimerDestroy(TNativeTimer *Timer);
 
 // ---- Pictures
 // The columns Box.Left .. Box.Right - 1 and rows Box.Top .. Box.Bottom - 1 of Bitmap, the

@@ -11,20 +11,23 @@
 
 class TButton;
 class TImage;
+class TLabel;
 
 class TPublished {
 public:
   void Component(const std::string &Name, TImage *&Field) { FComponents[Name] = {&Field}; }
   void Component(const std::string &Name, TButton *&Field) { FComponents[Name] = {&Field}; }
+  void Component(const std::string &Name, TLabel *&Field) { FComponents[Name] = {&Field}; }
   void Handler(const std::string &Name, TNotifyEvent Handler) { FHandlers[Name] = {Handler}; }
   void Handler(const std::string &Name, TMouseEvent Handler) { FHandlers[Name] = {Handler}; }
+  void Handler(const std::string &Name, TKeyEvent Handler) { FHandlers[Name] = {Handler}; }
 
   struct TComponentSlot {
-    std::variant<TImage **, TButton **> Field;
+    std::variant<TImage **, TButton **, TLabel **> Field;
     bool Used = false;
   };
   struct THandlerSlot {
-    std::variant<TNotifyEvent, TMouseEvent> Handler;
+    std::variant<TNotifyEvent, TMouseEvent, TKeyEvent> Handler;
     bool Used = false;
   };
   std::map<std::string, TComponentSlot> &Components() { return FComponents; }

@@ -1,11 +1,20 @@
 // clipdemo: segments entered with the mouse, clipped against a window by region codes.
 #include "platform/application.h"
 #include "window/main_form.h"
+#include "window/pass_view.h"
 #include "window/program.h"
 
 int main(int argc, char *argv[]) {
   DescribeProgram(*Application);
   Application->Initialize(argc, argv);
   Application->CreateForm(Form1);
+  // Made after the form, so the form stays the main one and is shown first.
+  if (WantsPassView(argc, argv)) {
+    Application->CreateForm(PassView);
+    if (PassView && Form1) {
+      PassView->Watch(*Form1);
+      PassView->Show();
+    }
+  }
   return Application->Run();
 }

@@ -1,6 +1,8 @@
 #include "window/program.h"
 #include "platform/application.h"
 
+#include <string_view>
+
 namespace {
 
 constexpr const char *Usage = R"(Usage: clipdemo [TOOLKIT-OPTION]...
@@ -8,6 +10,8 @@ Shows how straight segments are clipped against a rectangular window: every mous
 the picture adds a point, joined to the previous one by a dotted red line whose part inside
 the visible area is drawn in solid blue.
 
+      --passes   also open the pass view beside the window: the last segment's clipping
+                 step by step, on a picture of its own
   -h, --help     print this help and exit
       --version  print the version and exit
 
@@ -22,4 +26,10 @@ void DescribeProgram(TApplication &Application) {
   Application.Usage = Usage;
   Application.Version = CLIPDEMO_VERSION;
   Application.AppId = CLIPDEMO_APP_ID;
+}
+
+bool WantsPassView(int Argc, char **Argv) {
+  for (int I = 1; I < Argc; ++I)
+    if (std::string_view(Argv[I]) == "--passes") return true;
+  return false;
 }

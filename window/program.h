@@ -5,3 +5,6 @@
 class TApplication;
 
 void DescribeProgram(TApplication &Application);
+
+// Whether the arguments left after the toolkit took its own ask for the pass view.
+bool WantsPassView(int Argc, char **Argv);

@@ -1,15 +1,16 @@
 // The headless backend: everything in memory, no toolkit, no display. It lets the form, the
 // layout's binding and the program's handlers run in unit tests and records what they asked.
 //
-// Implemented: every element, bounds, parents, texts, accessible names, the look, the focus
-// order, show, hide and end, the pictures' changed boxes, text metrics (a fixed pitch, see
+// Implemented: every element, bounds, parents, texts, labels' marked lines, accessible names,
+// the look, the focus order, show, hide and end, timers (they run when a test ticks them,
+// HeadlessTick), the pictures' changed boxes, text metrics (a fixed pitch, see
 // HeadlessAdvance), system colours (the desktop toolkit's default palette, so that pictures
 // match the desktop's outside the text), starting, a run that delivers scripted events, and
 // failures (recorded, and written to standard error).
 // Left out: drawing glyphs (text is recorded, its cell is filled by the library as on every
 // backend, and no pixel of ink is set), because glyphs are a font engine's and no test here
 // may depend on one; keys, focus moves and pointer capture, which are the toolkits' own and
-// tested on them.
+// tested on them (a test hands a key to TForm::KeyDown itself).
 //
 // Its elements and records: what the library asked of it, for the tests.
 #pragma once
@@ -36,6 +37,14 @@ struct TNativeControl {
   bool Shown = false, Ended = false;
   // A picture's: every box it was told had changed, in order.
   std::vector<TRect> Changed;
+  // A label's marked lines.
+  int MarkedFirst = 0, MarkedCount = 0;
+};
+
+struct TNativeTimer {
+  TTimer *Owner = nullptr;
+  bool Enabled = false;
+  int Interval = 0;
 };
 
 struct TNativeApplication {
@@ -60,6 +69,9 @@ struct THeadlessRecord {
 };
 THeadlessRecord &Headless();
 void HeadlessReset();
+
+// One interval of every enabled timer, in the order they were made.
+void HeadlessTick();
 
 // The headless font: a fixed pitch, half the line a character, and the line 13 pixels for
 // the form's 8-point font (13/11 of the em).

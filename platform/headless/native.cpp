@@ -1,5 +1,6 @@
 #include "platform/application.h"
 #include "platform/headless/headless.h"
+#include "platform/timer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -58,6 +59,42 @@ void NativeSetAccessibleName(TNativeControl &E, const std::string &Name) {
 
 void NativeSetAccessibleDescription(TNativeControl &E, const std::string &Description) {
   E.AccessibleDescription = Description;
+}
+
+void NativeSetMarkedLines(TNativeControl &Label, int First, int Count) {
+  Label.MarkedFirst = First, Label.MarkedCount = Count;
+}
+
+namespace {
+
+std::vector<TNativeTimer *> &Timers() {
+  static std::vector<TNativeTimer *> All;
+  return All;
+}
+
+} // namespace
+
+TNativeTimer *NativeTimerCreate(TTimer &Owner) {
+  auto *Timer = new TNativeTimer{&Owner};
+  Timers().push_back(Timer);
+  return Timer;
+}
+
+void NativeTimerSet(TNativeTimer &Timer, bool Enabled, int Interval) {
+  Timer.Enabled = Enabled, Timer.Interval = Interval;
+}
+
+void NativeTimerDestroy(TNativeTimer *Timer) {
+  std::erase(Timers(), Timer);
+  delete Timer;
+}
+
+void HeadlessTick() {
+  // A copy: a handler may make or free timers.
+  const std::vector<TNativeTimer *> Now = Timers();
+  for (TNativeTimer *Timer : Now)
+    if (std::find(Timers().begin(), Timers().end(), Timer) != Timers().end() && Timer->Enabled)
+      Timer->Owner->Timer();
 }
 
 void NativeSetBorderStyle(TNativeControl &Form, TFormBorderStyle Style) {

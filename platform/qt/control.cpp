@@ -2,6 +2,7 @@
 #include "platform/button.h"
 #include "platform/form.h"
 #include "platform/image.h"
+#include "platform/label.h"
 #include "platform/qt/qt_widget.h"
 
 #include <QPushButton>
@@ -17,6 +18,9 @@ TNativeControl *NativeCreate(TElementKind Kind, TControl &Owner) {
     break;
   case TElementKind::Button:
     Widget = NewButtonWidget(static_cast<TButton &>(Owner));
+    break;
+  case TElementKind::Label:
+    Widget = NewLabelWidget(static_cast<TLabel &>(Owner));
     break;
   }
   return new TNativeControl{Kind, Widget};
@@ -45,6 +49,8 @@ void NativeSetText(TNativeControl &E, const std::string &Text) {
   const QString S = QString::fromStdString(Text);
   if (auto *Button = qobject_cast<QPushButton *>(E.Widget))
     Button->setText(S);
+  else if (E.Kind == TElementKind::Label)
+    SetLabelText(E.Widget, Text);
   else
     E.Widget->setWindowTitle(S);
 }

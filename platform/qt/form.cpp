@@ -1,8 +1,12 @@
 #include "platform/form.h"
+#include "platform/application.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_press.h"
 #include "platform/qt/qt_widget.h"
 
+#include <QApplication>
+#include <QChildEvent>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -17,8 +21,38 @@
 
 namespace {
 
+// The keys a form reports (platform/native.h), as their vk codes; 0 for the others.
+unsigned short KeyCode(int Key) {
+  switch (Key) {
+  case Qt::Key_Space:
+    return vkSpace;
+  case Qt::Key_End:
+    return vkEnd;
+  case Qt::Key_Home:
+    return vkHome;
+  case Qt::Key_Left:
+    return vkLeft;
+  case Qt::Key_Right:
+    return vkRight;
+  default:
+    return 0;
+  }
+}
+
+// Shift, Alt and Ctrl of a key event.
+TShiftState ShiftOf(const QKeyEvent &Event) {
+  const Qt::KeyboardModifiers M = Event.modifiers();
+  TShiftState Shift = 0;
+  if (M & Qt::ShiftModifier) Shift |= ssShift;
+  if (M & Qt::AltModifier) Shift |= ssAlt;
+  if (M & Qt::ControlModifier) Shift |= ssCtrl;
+  return Shift;
+}
+
 class FormWidget final : public QWidget {
 public:
+  explicit FormWidget(TForm &Form) : FForm(Form) {}
+
   // The face colour, resolved at each paint, as system colours are.
   TColor Face = clBtnFace;
 
@@ -44,6 +78,7 @@ protected:
   // Neither button is a default button, so Enter clicks whichever has the focus, as Space
   // does; Escape and every other key do nothing here.
   void keyPressEvent(QKeyEvent *Event) override {
+    if (FormUsesKey(*Event)) return;
     if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
       if (auto *Button = qobject_cast<QPushButton *>(focusWidget())) {
         Button->click();
@@ -64,7 +99,20 @@ protected:
     DeliverPictureRelease(this, *Event);
     QWidget::mouseReleaseEvent(Event);
   }
+  // Every child's keys pass the form first.
+  void childEvent(QChildEvent *Event) override {
+    if (Event->added() && Event->child()->isWidgetType()) Event->child()->installEventFilter(this);
+    QWidget::childEvent(Event);
+  }
+  // The main form closed by its user: the program ends, whatever other window is open.
+  void closeEvent(QCloseEvent *Event) override {
+    QWidget::closeEvent(Event);
+    if (Event->isAccepted() && Application->MainForm() == &FForm) QApplication::quit();
+  }
   bool eventFilter(QObject *Watched, QEvent *Event) override {
+    if (Event->type() == QEvent::KeyPress && Watched != windowHandle() &&
+        FormUsesKey(static_cast<QKeyEvent &>(*Event)))
+      return true;
     if (Watched == windowHandle() && Event->type() == QEvent::Show && ScreenPosition) {
       // The frame goes there, as with a move of the window; the toolkit's own request may
       // have placed the client instead, depending on how its rounding fell.
@@ -79,13 +127,21 @@ protected:
   }
 
 private:
+  bool FormUsesKey(const QKeyEvent &Event) {
+    unsigned short Key = KeyCode(Event.key());
+    if (Key == 0 || !FForm.OnKeyDown) return false;
+    FForm.KeyDown(Key, ShiftOf(Event));
+    return Key == 0;
+  }
+
+  TForm &FForm;
   std::optional<QPoint> ScreenPosition;
 };
 
 } // namespace
 
-QWidget *NewFormWidget(TForm &) {
-  return new FormWidget;
+QWidget *NewFormWidget(TForm &Form) {
+  return new FormWidget(Form);
 }
 
 void NativeSetBorderStyle(TNativeControl &Form, TFormBorderStyle Style) {

@@ -2,14 +2,17 @@
 // and its tests reach through.
 //
 // Implemented, all of platform/native.h: forms are top-level widgets placed on the exact
-// device pixel of their screen position, pictures are widgets that paint their bitmap (each
+// device pixel of their screen position that see their keys before their children do (an
+// event filter on each child), pictures are widgets that paint their bitmap (each
 // device pixel showing the picture pixel its centre lies on, at any scale) and deliver presses
-// by the same rule, buttons are QPushButtons that are never default, text comes from Qt's font
-// engine, system colours from its palette, and the start explains a failed one in one line
-// (start_failure.h).
-// Left out: nothing of the list. Hide and end are both a close: Qt itself ends the event loop
-// when the last window closes, which is also how a form that no application made (a test's)
-// ends a loop.
+// by the same rule, buttons are QPushButtons that are never default, labels are QLabels of
+// rich text (each line escaped, the marked ones bold), timers are QTimers, text comes from
+// Qt's font engine, system colours from its palette, and the start explains a failed one in one
+// line (start_failure.h). Left out: nothing of the list, but the polite announcement of a label's
+// new text, which Qt's accessibility has no event for; a screen reader reads the label when it is
+// visited. Hide and end are both a close; the application's main form, once closed, also quits the
+// event loop, and any other form with it. Qt itself ends the loop when the last window
+// closes, which is also how a form that no application made (a test's) ends a loop.
 #pragma once
 
 #include "platform/control.h"
@@ -20,6 +23,7 @@
 class TButton;
 class TForm;
 class TImage;
+class TLabel;
 
 struct TNativeControl {
   TElementKind Kind;
@@ -34,3 +38,6 @@ inline QWidget *WidgetOf(const TControl &Control) {
 QWidget *NewFormWidget(TForm &Form);
 QWidget *NewPictureWidget(TImage &Image);
 QWidget *NewButtonWidget(TButton &Owner);
+QWidget *NewLabelWidget(TLabel &Owner);
+// A label's text set anew.
+void SetLabelText(QWidget *Label, const std::string &Text);

@@ -1,6 +1,7 @@
 // Elements, the form and the buttons: requests to the page (dom.h), which keeps the elements.
 #include "platform/application.h"
 #include "platform/button.h"
+#include "platform/form.h"
 #include "platform/web/web_native.h"
 
 #include <emscripten.h>
@@ -10,6 +11,7 @@
 TNativeControl *NativeCreate(TElementKind Kind, TControl &Owner) {
   const int Code = Kind == TElementKind::Form      ? ekForm
                    : Kind == TElementKind::Picture ? ekPicture
+                   : Kind == TElementKind::Label   ? ekLabel
                                                    : ekButton;
   auto *E = new TNativeControl;
   E->Kind = Kind;
@@ -39,7 +41,12 @@ void NativeSetParent(TNativeControl &E, TNativeControl *Parent, const std::strin
 
 void NativeSetText(TNativeControl &E, const std::string &Text) {
   E.Text = Text;
-  if (E.Kind == TElementKind::Button) clipdemo_dom_set_text(E.Element, Text.c_str());
+  if (E.Kind == TElementKind::Button || E.Kind == TElementKind::Label)
+    clipdemo_dom_set_text(E.Element, Text.c_str());
+}
+
+void NativeSetMarkedLines(TNativeControl &Label, int First, int Count) {
+  clipdemo_dom_set_marked(Label.Element, First, Count);
 }
 
 void NativeSetAccessibleName(TNativeControl &E, const std::string &Name) {
@@ -73,9 +80,10 @@ void NativeSetFocusOrder(TNativeControl &Form, const std::vector<TNativeControl 
   clipdemo_dom_set_focus_order(Form.Element, Elements.data(), static_cast<int>(Elements.size()));
 }
 
-// The page's title is the window's caption; the first button in the focus order gets the focus.
+// The page's title is the main window's caption; the first button in the focus order gets the
+// focus, unless another form has it.
 void NativeShow(TNativeControl &Form, const std::string &Name) {
-  clipdemo_dom_set_title(Form.Text.c_str());
+  if (Application->MainForm() == Form.Owner) clipdemo_dom_set_title(Form.Text.c_str());
   clipdemo_dom_show(Form.Element, Name.c_str());
   FlushPictures();
 }
@@ -95,7 +103,13 @@ void NativeEnd(TNativeControl &Form) {
 }
 
 // A click with the mouse, or Enter or Space on the focused button, as the page reports it.
+// A key the form reports, before the focused element sees it: 1 when the form used it.
+extern "C" EMSCRIPTEN_KEEPALIVE int clipdemo_web_key(void *Form, int Key, unsigned Shift) {
+  auto Code = static_cast<unsigned short>(Key);
+  DeliverEvent([&] { static_cast<TForm *>(static_cast<TControl *>(Form))->KeyDown(Code, Shift); });
+  return Code == 0 ? 1 : 0;
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE void clipdemo_web_click(void *Button) {
-  static_cast<TButton *>(static_cast<TControl *>(Button))->Click();
-  FlushPictures();
+  DeliverEvent([&] { static_cast<TButton *>(static_cast<TControl *>(Button))->Click(); });
 }

@@ -18,6 +18,12 @@ EM_JS(void, clipdemo_dom_set_parent, (int Element, int Parent, const char *Name)
 EM_JS(void, clipdemo_dom_set_text, (int Element, const char *Text), {
   ClipDemoPage.setText(Element, UTF8ToString(Text));
 });
+EM_JS(void, clipdemo_dom_set_marked, (int Label, int First, int Count), {
+  ClipDemoPage.setMarked(Label, First, Count);
+});
+EM_JS(void, clipdemo_dom_flush_soon, (), {
+  ClipDemoPage.flushSoon();
+});
 EM_JS(void, clipdemo_dom_set_attribute, (int Element, const char *Name, const char *Value), {
   ClipDemoPage.setAttribute(Element, UTF8ToString(Name), UTF8ToString(Value));
 });

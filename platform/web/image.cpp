@@ -85,6 +85,26 @@ void Paint(TNativeControl &Native) {
 
 } // namespace
 
+namespace {
+
+int EventDepth = 0;       // events being delivered, one inside another
+bool FlushQueued = false; // a flush after the running code is on its way
+
+} // namespace
+
+void BeginEvent() {
+  ++EventDepth;
+}
+
+void EndEvent() {
+  if (--EventDepth == 0) FlushPictures();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void clipdemo_web_flush() {
+  FlushQueued = false;
+  FlushPictures();
+}
+
 void FlushPictures() {
   for (TNativeControl *Picture : Pending()) Paint(*Picture);
   Pending().clear();
@@ -98,6 +118,10 @@ void NativePictureChanged(TNativeControl &Picture, const TBitmap &Bitmap, const 
   Picture.Bitmap = &Bitmap;
   AddChange(Picture.Dirty, Box);
   Pending().insert(&Picture);
+  if (EventDepth == 0 && !FlushQueued) {
+    FlushQueued = true;
+    clipdemo_dom_flush_soon();
+  }
 }
 
 // A press of the left, right or middle button, a touch or a pen, at (X, Y) in CSS pixels of
@@ -105,8 +129,9 @@ void NativePictureChanged(TNativeControl &Picture, const TBitmap &Bitmap, const 
 extern "C" EMSCRIPTEN_KEEPALIVE void clipdemo_web_press(void *Image, int Button, unsigned Shift,
                                                         double X, double Y) {
   auto *Picture = static_cast<TImage *>(static_cast<TControl *>(Image));
-  if (Picture->OnMouseDown)
-    Picture->OnMouseDown(Picture, static_cast<TMouseButton>(Button), Shift, PressPixel(X),
-                         PressPixel(Y));
-  FlushPictures();
+  DeliverEvent([&] {
+    if (Picture->OnMouseDown)
+      Picture->OnMouseDown(Picture, static_cast<TMouseButton>(Button), Shift, PressPixel(X),
+                           PressPixel(Y));
+  });
 }

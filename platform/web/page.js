@@ -9,6 +9,8 @@ var ClipDemoPage = (function () {
   // the program's band of pixels with the address it was made for (band, address).
   const images = new Map();
   const focusOrders = new Map(); // form handle -> its buttons' handles, in focus order
+  const labels = new Map(); // label handle -> its marked lines, { first, count }
+  const forms = new Set(); // the forms' handles
   const owners = [0]; // handle -> the program's control, for the calls back into it
   let ended = false;
   const holders = new Set(); // pictures that hold the pointer after a left press
@@ -111,7 +113,44 @@ var ClipDemoPage = (function () {
     if (holders.size > 0) event.preventDefault();
   });
 
+  // The keys a form reports (platform/native.h), as their vk codes.
+  const KEY_CODES = { " ": 0x20, End: 0x23, Home: 0x24, ArrowLeft: 0x25, ArrowRight: 0x27 };
+
+  // Each line a span, apart by newlines, so the label's text is exactly the program's.
+  function setLines(handle, element, text) {
+    element.replaceChildren();
+    text.split("\n").forEach((line, i) => {
+      if (i > 0) element.append("\n");
+      const span = document.createElement("span");
+      span.textContent = line;
+      element.append(span);
+    });
+    markLines(handle, element);
+  }
+  function markLines(handle, element) {
+    const { first, count } = labels.get(handle);
+    Array.from(element.children).forEach((span, i) => {
+      span.style.fontWeight = i >= first && i < first + count ? "bold" : "";
+    });
+  }
+
   function wireForm(handle, form) {
+    // Before the focused element: a key the program uses goes no further, and the release of
+    // a used Space clicks no button.
+    let usedSpace = false;
+    form.addEventListener("keydown", (event) => {
+      if (ended || !(event.key in KEY_CODES)) return;
+      if (!_clipdemo_web_key(owners[handle], KEY_CODES[event.key], shiftOf(event))) return;
+      event.preventDefault();
+      event.stopImmediatePropagation();
+      if (event.key === " ") usedSpace = true;
+    }, true);
+    form.addEventListener("keyup", (event) => {
+      if (event.key !== " " || !usedSpace) return;
+      usedSpace = false;
+      event.preventDefault();
+      event.stopImmediatePropagation();
+    }, true);
     form.addEventListener("keydown", (event) => {
       const order = (focusOrders.get(handle) || []).map((h) => elements[h]);
       const at = order.indexOf(document.activeElement);
@@ -128,10 +167,16 @@ var ClipDemoPage = (function () {
   }
 
   return {
-    // Kinds: 0 a form, 1 a picture, 2 a push button.
+    // Kinds: 0 a form, 1 a picture, 2 a push button, 3 a label.
     create(kind, owner) {
       let element;
-      if (kind === 0) {
+      if (kind === 3) {
+        element = document.createElement("div");
+        element.className = "clipdemo-label";
+        element.setAttribute("aria-live", "polite");
+        element.style.whiteSpace = "pre";
+        element.style.overflow = "hidden";
+      } else if (kind === 0) {
         element = document.createElement("div");
         element.className = "clipdemo-form";
         element.setAttribute("role", "dialog");
@@ -147,6 +192,8 @@ var ClipDemoPage = (function () {
       const handle = elements.push(element) - 1;
       owners[handle] = owner;
       if (kind === 0) wireForm(handle, element);
+      if (kind === 0) forms.add(handle);
+      if (kind === 3) labels.set(handle, { first: 0, count: 0 });
       if (kind === 1) {
         wireImage(handle, element);
         images.set(handle, { canvas: element, context: null, band: null, address: 0 });
@@ -162,6 +209,8 @@ var ClipDemoPage = (function () {
       owners[handle] = 0;
       images.delete(handle);
       focusOrders.delete(handle);
+      labels.delete(handle);
+      forms.delete(handle);
     },
     setBounds(handle, left, top, width, height) {
       const element = elements[handle];
@@ -185,7 +234,17 @@ var ClipDemoPage = (function () {
       else element.remove();
     },
     setText(handle, text) {
-      elements[handle].textContent = text;
+      if (labels.has(handle)) setLines(handle, elements[handle], text);
+      else elements[handle].textContent = text;
+    },
+    setMarked(handle, first, count) {
+      labels.set(handle, { first, count });
+      markLines(handle, elements[handle]);
+    },
+    // Changes made outside an event the page delivered (at an animation frame): put on the
+    // canvases once the program's code running now returns, before the frame is drawn.
+    flushSoon() {
+      queueMicrotask(() => _clipdemo_web_flush());
     },
     setAttribute(handle, name, value) {
       elements[handle].setAttribute(name, value);
@@ -209,8 +268,10 @@ var ClipDemoPage = (function () {
       element.id = name;
       element.hidden = false;
       if (!element.isConnected) host().appendChild(element);
+      // The focus goes to the form's first button unless another form has it already.
       const order = focusOrders.get(handle) || [];
-      if (order.length) elements[order[0]].focus();
+      const focused = document.activeElement;
+      if (order.length && (!focused || focused === document.body)) elements[order[0]].focus();
     },
     visible(handle) {
       const element = elements[handle];
@@ -234,6 +295,8 @@ var ClipDemoPage = (function () {
       } else if (form) {
         form.remove();
       }
+      // The program's other forms end with it.
+      for (const other of forms) if (other !== handle && elements[other]) elements[other].remove();
       document.documentElement.dataset.clipdemo = "ended";
     },
     // The program could not start, or stopped: a notice naming the cause takes the place of

@@ -2,16 +2,20 @@
 // and its tests reach through. page.js is the page's side of it.
 //
 // Implemented: elements as the page's <div>, <canvas> and <button>, their bounds, parents, ids,
-// texts and accessible names (aria-label, aria-description), the form's look (face colour and
-// font, the buttons inheriting it), the focus order (Tab, Shift+Tab and the arrows stay among
-// the form's buttons), show, hide and end, the pictures' changed boxes (put on the canvas once
-// per event), text through the browser's canvas text and the font the page ships, system
-// colours, running, and failures (on the page and on standard error).
-// Left out, each for want of anything to act on in a page: the border style (a block of the
-// page has no frame for the user to resize), the screen position (the page places the form in
-// its own flow; it is kept, so that Left and Top read back as set), and a caption bar (the
-// caption becomes the page's title when the form is shown). Starting has nothing to start:
-// the page is the toolkit, and its own loop delivers the events once Run returns.
+// texts and accessible names (aria-label, aria-description), labels (a <div> of one <span> per
+// line, a polite live region, the marked lines bold), the form's look (face colour and
+// font, the buttons and labels inheriting it), the focus order (Tab, Shift+Tab and the arrows
+// stay among the form's buttons), the form's keys (a capturing listener on its <div>), show,
+// hide and end (the main form's end takes the other forms off the page too), timers (the
+// browser's intervals), the pictures' changed boxes (put on the canvas once per event, or,
+// for changes made outside one, such as at an animation frame, once that code returns), text
+// through the browser's canvas text and the font the page ships, system colours, running, and
+// failures (on the page and on standard error). Left out, each for want of anything to act on in a
+// page: the border style (a block of the page has no frame for the user to resize), the screen
+// position (the page places the form in its own flow; it is kept, so that Left and Top read back as
+// set), and a caption bar (the caption becomes the page's title when the form is shown). Starting
+// has nothing to start: the page is the toolkit, and its own loop delivers the events once Run
+// returns.
 #pragma once
 
 #include "platform/control.h"
@@ -39,5 +43,15 @@ inline int ElementOf(const TControl &Control) {
 // Puts every picture's changes on its canvas; run at the end of each event the page delivers,
 // so a press, however many shapes it draws, reaches the screen as one update.
 void FlushPictures();
+// Runs an event the page delivers: changes to the pictures wait for its end, when the outermost
+// one puts them on their canvases. Changes made outside any (at an animation frame) are put on
+// them once the code running then returns.
+void BeginEvent();
+void EndEvent();
+template <class F> void DeliverEvent(F &&Event) {
+  BeginEvent();
+  Event();
+  EndEvent();
+}
 // A picture going away: nothing of it is put on the page any more.
 void ForgetPicture(TNativeControl &Picture);

@@ -167,7 +167,7 @@ class Startup(PageTest):
         self.assertEqual(b.evaluate("Image1.getAttribute('role')"), "img")
         self.assertEqual(b.evaluate("Image1.getAttribute('aria-label')"), "Visible area picture")
         self.assertIn("dotted red", b.evaluate("Image1.getAttribute('aria-description')"))
-        self.assertEqual(b.evaluate("document.getElementById('passes').getAttribute('aria-live')"),
+        self.assertEqual(b.evaluate("document.getElementById('PassText').getAttribute('aria-live')"),
                          "polite")
         self.assertEqual(b.evaluate("document.activeElement.id"), "Button1", "Ok has the focus")
 
@@ -227,46 +227,6 @@ class Presses(PageTest):
         self.press(100, 300)  # joined to (540, 30), not to (0, 0)
         self.assertLikeDesktop([(200, 200), (540, 30), "clear", (100, 300)], "after Clear")
 
-    def test_passes_panel_prints_what_cliptrace_prints(self):
-        # Each press shows the passes of the segment from the point before it, Clear keeping
-        # that point; the words and figures are cliptrace's own, run on the desktop.
-        if not os.access(CLIPTRACE, os.X_OK):
-            self.fail("no cliptrace at %r: build the default preset first" % CLIPTRACE)
-        panel = "document.getElementById('passes')"
-        self.assertEqual(self.browser.evaluate(panel + ".hidden"), True, "empty until a press")
-        for point, segment in (((100, 100), "0 0 100 100"), ((154, 362), "100 100 154 362"),
-                               ("clear", None), ((27, 349), "154 362 27 349")):
-            if point == "clear":
-                self.browser.click(*[c + 10 for c in self.box("Button2")[:2]])
-                continue
-            self.press(point[0] + 0.5, point[1] + 0.5)
-            want = subprocess.run([CLIPTRACE] + segment.split(), check=True, timeout=60,
-                                  capture_output=True, text=True, env=ENGLISH).stdout
-            self.assertEqual(self.browser.evaluate(NEXT_FRAME % (panel + ".textContent")), want,
-                             segment)
-        self.assertEqual(self.browser.evaluate(panel + ".hidden"), False)
-
-    def test_passes_panel_follows_at_the_next_frame_with_the_last_segment(self):
-        # The press path draws the form's picture alone; the panel is worded at the next
-        # frame, once for all the presses that came before it, and only for the last segment.
-        # Three presses inside one task: the frame after them shows the third segment, from
-        # (300, 200) to (600, 200), and no figures of the first two.
-        if not os.access(CLIPTRACE, os.X_OK):
-            self.fail("no cliptrace at %r: build the default preset first" % CLIPTRACE)
-        panel = "document.getElementById('passes')"
-        seen = self.browser.evaluate(
-            "(() => { const c = document.getElementById('Image1'), r = c.getBoundingClientRect();"
-            " const at = (x, y) => { for (const type of ['pointerdown', 'pointerup'])"
-            "   c.dispatchEvent(new PointerEvent(type, { bubbles: true, button: 0, buttons:"
-            "     type == 'pointerdown' ? 1 : 0, pointerId: 7, clientX: r.left + x + 0.5,"
-            "     clientY: r.top + y + 0.5 })); };"
-            " at(100, 100); at(300, 200); at(600, 200);"
-            " return " + panel + ".textContent; })()")
-        self.assertNotIn("(600, 200)", seen, "the press itself leaves the panel alone")
-        want = subprocess.run([CLIPTRACE, "300", "200", "600", "200"], check=True, timeout=60,
-                              capture_output=True, text=True, env=ENGLISH).stdout
-        self.assertEqual(self.browser.evaluate(NEXT_FRAME % (panel + ".textContent")), want)
-
     def test_double_click_enters_two_points(self):
         self.press(150, 120)
         self.press(150, 120, clicks=2)
@@ -274,6 +234,98 @@ class Presses(PageTest):
         desktop_once, _ = desktop_picture([(150, 120)])
         self.assertNotEqual(self.picture(), desktop_once,
                             "the second press redraws the marker in the blue pen")
+
+
+def cliptrace_steps(*segment):
+    """cliptrace's lines for a segment as the pass view's steps: the segment with both ends,
+    each "Pass N" block, then the verdict; each without its last newline."""
+    lines = subprocess.run([CLIPTRACE] + [str(v) for v in segment], check=True, timeout=60,
+                           capture_output=True, text=True, env=ENGLISH).stdout.splitlines()
+    steps, rest = ["\n".join(lines[:3])], lines[3:]
+    while rest and rest[0].startswith("Pass "):
+        block = [rest.pop(0)]
+        while rest and rest[0].startswith("  "):
+            block.append(rest.pop(0))
+        steps.append("\n".join(block))
+    steps.append("\n".join(rest))
+    return steps
+
+
+class PassView(PageTest):
+    """The pass view below the form: its stable ids, its steps in cliptrace's words, the keys
+    and buttons that move them, and the form's picture as it is without the view."""
+
+    TEXT = "document.getElementById('PassText').textContent"
+
+    def setUp(self):
+        super().setUp()
+        if not os.access(CLIPTRACE, os.X_OK):
+            self.fail("no cliptrace at %r: build the default preset first" % CLIPTRACE)
+
+    def test_ids_steps_keys_and_the_form_unchanged(self):
+        b = self.browser
+        self.assertEqual(b.evaluate(
+            "['Passes', 'PassesPicture', 'PassFirst', 'PassPrev', 'PassNext', 'PassLast', "
+            "'PassPlay', 'PassText'].map(id => { const e = document.getElementById(id); "
+            "return e ? e.tagName : id; }).join()"),
+            "DIV,CANVAS,BUTTON,BUTTON,BUTTON,BUTTON,BUTTON,DIV")
+        self.assertEqual(b.evaluate("[PassesPicture.width, PassesPicture.height].join()"),
+                         "569,401")
+        self.assertEqual(b.evaluate("document.title"), "Form1")
+        self.assertEqual(b.evaluate("document.activeElement.id"), "Button1", "the form's focus")
+        # Below the form.
+        self.assertGreaterEqual(self.box("Passes")[1], sum(self.box("Form1")[1::2]))
+        self.press(100.5, 100.5)
+        self.press(560.5, 395.5)
+        steps = cliptrace_steps(100, 100, 560, 395)
+        self.assertGreater(len(steps), 3)
+        self.assertEqual(b.evaluate(NEXT_FRAME % self.TEXT), steps[0])
+        b.evaluate("PassFirst.focus()")
+        last = len(steps) - 1
+        for key, code, key_code, want in (("ArrowRight", "ArrowRight", 39, 1),
+                                          ("ArrowRight", "ArrowRight", 39, 2),
+                                          ("ArrowLeft", "ArrowLeft", 37, 1),
+                                          ("End", "End", 35, last),
+                                          ("ArrowRight", "ArrowRight", 39, last),
+                                          ("Home", "Home", 36, 0),
+                                          ("ArrowLeft", "ArrowLeft", 37, 0)):
+            b.key(key, code, key_code)
+            self.assertEqual(b.evaluate(self.TEXT), steps[want], key)
+        self.assertEqual(b.evaluate("document.activeElement.id"), "PassFirst",
+                         "the arrows step, they do not move the focus")
+        b.evaluate("PassNext.click()")
+        self.assertEqual(b.evaluate(self.TEXT), steps[1])
+        # Pass 1's edge line, green, is on the step's picture at the next frame.
+        self.assertEqual(b.evaluate(NEXT_FRAME % (
+            "(() => { const d = PassesPicture.getContext('2d').getImageData(0, 0, 569, 401)"
+            ".data; for (let i = 0; i < d.length; i += 4) if (d[i] == 0 && d[i + 1] == 128 && "
+            "d[i + 2] == 0) return true; return false; })()")), True)
+        # Space plays; its release clicks no button.
+        b.key(" ", "Space", 32, " ")
+        self.assertEqual(b.evaluate("PassPlay.textContent"), "Pause")
+        b.key(" ", "Space", 32, " ")
+        self.assertEqual(b.evaluate("PassPlay.textContent"), "Play")
+        self.assertEqual(b.evaluate(self.TEXT), steps[1], "Space did not click First")
+        self.assertLikeDesktop([(100, 100), (560, 395)], "the form's picture beside the view")
+        # "Ok" ends both.
+        b.evaluate("Button1.click()")
+        self.assertEqual(b.evaluate("[!!document.getElementById('Passes'), "
+                                    "!!document.getElementById('ended')].join()"), "false,true")
+
+    def test_view_follows_at_the_next_frame_with_the_last_segment(self):
+        # Three presses inside one task: the press path draws the form's picture alone, and
+        # the frame after them shows the third segment, from (300, 200) to (560, 200).
+        seen = self.browser.evaluate(
+            "(() => { const c = document.getElementById('Image1'), r = c.getBoundingClientRect();"
+            " const at = (x, y) => { for (const type of ['pointerdown', 'pointerup'])"
+            "   c.dispatchEvent(new PointerEvent(type, { bubbles: true, button: 0, buttons:"
+            "     type == 'pointerdown' ? 1 : 0, pointerId: 7, clientX: r.left + x + 0.5,"
+            "     clientY: r.top + y + 0.5 })); };"
+            " at(100, 100); at(300, 200); at(560, 200);"
+            " return " + self.TEXT + "; })()")
+        self.assertNotIn("(560, 200)", seen, "the press itself leaves the view alone")
+        self.assertEqual(self.browser.evaluate(NEXT_FRAME % self.TEXT),
+                         cliptrace_steps(300, 200, 560, 200)[0])
 
 
 class Capture(PageTest):
@@ -577,13 +629,13 @@ class StrictPolicy(PageTest):
         style = "getComputedStyle(document.getElementById(%r))[%r]"
         for element_id, name, want in (("Image1", "imageRendering", "pixelated"),
                                        ("Image1", "touchAction", "none"),
-                                       ("passes", "whiteSpace", "pre"),
+                                       ("PassText", "whiteSpace", "pre"),
                                        ("Form1", "overflow", "hidden")):
             self.assertEqual(b.evaluate(style % (element_id, name)), want, element_id + " " + name)
-        self.assertEqual(b.evaluate("document.getElementById('passes').getClientRects().length "
-                                    "> 0 && document.getElementById('passes').innerText"
-                                    ".split('\\n').length > 2"), True,
-                         "the panel's trace keeps its lines")
+        self.assertEqual(b.evaluate(NEXT_FRAME % "document.getElementById('PassText')"
+                                    ".getClientRects().length > 0 && document.getElementById("
+                                    "'PassText').innerText.split('\\n').length > 2"), True,
+                         "the step's text keeps its lines")
 
     def test_russian_under_the_policy(self):
         b = self.browser
@@ -645,8 +697,15 @@ class Language(PageTest):
         for x, y in self.PRESSES:
             self.press(x + 0.5, y + 0.5)
         want = self.cliptrace("%d %d %d %d" % (self.PRESSES[-2] + self.PRESSES[-1]), lang)
-        self.assertEqual(get("document.getElementById('passes').textContent"), want,
-                         what + ": the passes panel is cliptrace's in that language")
+        # The pass view's steps are cliptrace's lines in that language: the first step its
+        # first three, the last step its verdict at the end.
+        text = "document.getElementById('PassText').textContent"
+        self.assertEqual(get(NEXT_FRAME % text), "\n".join(want.splitlines()[:3]),
+                         what + ": the pass view's first step is cliptrace's in that language")
+        get("PassLast.click()")
+        last = get(text)
+        self.assertTrue(last and want.rstrip("\n").endswith(last),
+                        what + ": the pass view's verdict is cliptrace's in that language")
         self.assertLikeDesktop(self.PRESSES, what)
         return self.picture()
 

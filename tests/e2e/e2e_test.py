@@ -743,6 +743,31 @@ class E2E(unittest.TestCase):
         SCREEN.run("wmctrl", "-c", "Form1")  # the window manager's close request
         self.check(self.program.wait_exit() == 0, "the close box did not end with status 0")
 
+    # The pass view: beside the window with --passes; its own close hides it, the window's
+    # ends both.
+    def test_passes_opens_the_view_beside_the_window(self):
+        self.program.stop()
+        self.program = self.start(["--passes"])
+        p = self.program
+        find = lambda: (SCREEN.run("xdotool", "search", "--onlyvisible", "--name", "^Passes$")
+                        .split() or [None])[0]
+        view = self.wait(find, "the pass view to be mapped")
+        info = SCREEN.run("xwininfo", "-id", view)
+        x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
+        self.check(x >= p.x + p.width, "the view at x %d, the window ends at %d" % (x, p.x + p.width))
+        p.press(100, 100)
+        self.wait_pixel(99, 98, BLACK, "the press's marker with the view open")
+        SCREEN.run("wmctrl", "-c", "Passes")
+        self.wait(lambda: find() is None, "the view to close")
+        self.check(p.wait_exit(1) is None, "closing the view alone ended the program")
+        p.press(300, 200)
+        self.wait_pixel(299, 198, BLUE, "a press after the view closed")
+        self.program.stop()
+        self.program = self.start(["--passes"])
+        self.wait(find, "the pass view to be mapped again")
+        self.program.click(*OK_BUTTON)
+        self.check(self.program.wait_exit() == 0, "Ok with the view open did not end with 0")
+
 
 def main():
     global SCREEN

@@ -1,0 +1,209 @@
+// The pass view on the headless backend: its layout, its steps against cliptrace's lines, the
+// buttons, keys and Play's timer moving the step, and the watch on the main form, which must
+// leave the form's picture exactly as it is without the view.
+#include "platform/headless/headless.h"
+#include "trace/clip_trace.h"
+#include "trace/trace_format.h"
+#include "window/main_form.h"
+#include "window/pass_view.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class PassViewTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    HeadlessReset();
+    LastPoint = {0, 0};
+    Form = std::make_unique<TForm1>(nullptr);
+    Form->Create();
+    Form->Show();
+    View = std::make_unique<TPassView>(nullptr);
+    View->Create();
+    View->Show();
+    View->Watch(*Form);
+  }
+
+  void Press(int X, int Y) { Form->Image1->OnMouseDown(Form->Image1, mbLeft, 0, X, Y); }
+  // The segment From -> To entered as the form's user would: From is the last point.
+  void Enter(TPoint From, TPoint To) {
+    LastPoint = From;
+    Press(To.X, To.Y);
+  }
+  unsigned short Key(unsigned short K) {
+    View->KeyDown(K, 0);
+    return K;
+  }
+
+  std::unique_ptr<TForm1> Form;
+  std::unique_ptr<TPassView> View;
+};
+
+std::string Lines(std::string Text) {
+  if (!Text.empty() && Text.back() == '\n') Text.pop_back();
+  return Text;
+}
+
+// The README's classroom cases, the corner cases of truncation, ends far outside, and a
+// deterministic spread over and around the picture.
+std::vector<TSegment> Cases() {
+  std::vector<TSegment> All{
+      {{27, 349}, {154, 362}}, {{0, 0}, {300, 200}},     {{100, 100}, {200, 200}},
+      {{0, 0}, {568, 0}},      {{600, 400}, {-20, -30}}, {{-1000000, 5}, {1000000, 300}},
+      {{50, 359}, {400, 20}},  {{518, 350}, {519, 351}}, {{10, 10}, {20, 20}},
+  };
+  uint32_t Seed = 12345;
+  auto Next = [&Seed](int Span) {
+    Seed = Seed * 1103515245u + 12345u;
+    return static_cast<int>((Seed >> 8) % static_cast<uint32_t>(Span)) - 100;
+  };
+  for (int I = 0; I < 60; ++I) All.push_back({{Next(770), Next(600)}, {Next(770), Next(600)}});
+  return All;
+}
+
+TEST_F(PassViewTest, LayoutIsBound) {
+  EXPECT_EQ(View->Name, "Passes");
+  EXPECT_EQ(View->Native().Text, "Passes");
+  EXPECT_EQ(View->PassesPicture->Native().Id, "PassesPicture");
+  EXPECT_EQ(View->PassesPicture->Width(), 569);
+  EXPECT_EQ(View->PassesPicture->Height(), 401);
+  EXPECT_EQ(View->PassText->Native().Id, "PassText");
+  const std::vector<std::pair<TButton *, const char *>> Buttons{{View->PassFirst, "PassFirst"},
+                                                                {View->PassPrev, "PassPrev"},
+                                                                {View->PassNext, "PassNext"},
+                                                                {View->PassLast, "PassLast"},
+                                                                {View->PassPlay, "PassPlay"}};
+  for (size_t I = 0; I < Buttons.size(); ++I) {
+    EXPECT_EQ(Buttons[I].first->Native().Id, Buttons[I].second);
+    EXPECT_EQ(View->Native().FocusOrder.at(I), &Buttons[I].first->Native());
+  }
+  EXPECT_EQ(View->PassPlay->Caption(), "Play");
+  EXPECT_EQ(View->StepCount(), 0u);
+  View->PassNext->Click(); // nothing to step through yet
+  View->PassPlay->Click();
+  EXPECT_FALSE(View->Playing());
+}
+
+// Every step's text is exactly cliptrace's lines for it, and the outline marks its line.
+TEST_F(PassViewTest, EachStepIsCliptracesLines) {
+  for (const TSegment &S : Cases()) {
+    SCOPED_TRACE(PointText(S.P1) + " -> " + PointText(S.P2));
+    Enter(S.P1, S.P2);
+    const TClipTrace Trace = TraceClipSegment(S, WindowVisibleArea);
+    const std::vector<std::string> Texts = TraceStepTexts(Trace);
+    ASSERT_EQ(View->StepCount(), Trace.Passes.size() + 2);
+    EXPECT_EQ(View->Step(), 0u);
+    for (size_t I = 0; I < View->StepCount(); ++I) {
+      View->GoTo(I);
+      EXPECT_EQ(View->PassText->Caption(), Lines(Texts[I])) << "step " << I;
+      EXPECT_EQ(View->PassOutline->Native().MarkedFirst,
+                static_cast<int>(View->Steps().Steps[I].Outline));
+      EXPECT_EQ(View->PassOutline->Native().MarkedCount, 1);
+    }
+  }
+}
+
+TEST_F(PassViewTest, ButtonsAndKeysMoveTheStep) {
+  Enter({-100, 500}, {700, -80}); // four passes: six steps
+  ASSERT_EQ(View->StepCount(), 6u);
+  const size_t Last = View->StepCount() - 1;
+  struct Move {
+    std::function<void()> Do;
+    size_t Want;
+  } Moves[] = {
+      {[&] { View->PassPrev->Click(); }, 0},     {[&] { View->PassNext->Click(); }, 1},
+      {[&] { View->PassNext->Click(); }, 2},     {[&] { View->PassLast->Click(); }, Last},
+      {[&] { View->PassNext->Click(); }, Last},  {[&] { View->PassPrev->Click(); }, Last - 1},
+      {[&] { View->PassFirst->Click(); }, 0},    {[&] { EXPECT_EQ(Key(vkRight), 0); }, 1},
+      {[&] { EXPECT_EQ(Key(vkEnd), 0); }, Last}, {[&] { EXPECT_EQ(Key(vkLeft), 0); }, Last - 1},
+      {[&] { EXPECT_EQ(Key(vkHome), 0); }, 0},   {[&] { EXPECT_EQ(Key('A'), 'A'); }, 0},
+  };
+  for (size_t I = 0; I < std::size(Moves); ++I) {
+    Moves[I].Do();
+    EXPECT_EQ(View->Step(), Moves[I].Want) << "move " << I;
+    EXPECT_EQ(View->PassText->Caption(),
+              Lines(TraceStepTexts(
+                  TraceClipSegment({{-100, 500}, {700, -80}}, WindowVisibleArea))[View->Step()]));
+  }
+}
+
+TEST_F(PassViewTest, PlayStepsOnTheTimerAndStopsAtTheLast) {
+  Enter({-100, 500}, {700, -80});
+  const size_t Steps = View->StepCount();
+  EXPECT_EQ(Key(vkSpace), 0);
+  EXPECT_TRUE(View->Playing());
+  EXPECT_EQ(View->PlayTimer()->Interval(), 1000);
+  EXPECT_EQ(View->PassPlay->Caption(), "Pause");
+  for (size_t I = 1; I < Steps; ++I) {
+    HeadlessTick();
+    EXPECT_EQ(View->Step(), I);
+  }
+  EXPECT_FALSE(View->Playing());
+  EXPECT_EQ(View->PassPlay->Caption(), "Play");
+  HeadlessTick();
+  EXPECT_EQ(View->Step(), Steps - 1);
+  // Play at the last step starts over; Pause holds the step.
+  View->PassPlay->Click();
+  EXPECT_EQ(View->Step(), 0u);
+  HeadlessTick();
+  View->PassPlay->Click();
+  HeadlessTick();
+  EXPECT_EQ(View->Step(), 1u);
+  EXPECT_FALSE(View->Playing());
+}
+
+// The view shows the segment of the last press, from the previous point the form kept; when
+// deferred, once for the presses before it.
+TEST_F(PassViewTest, FollowsTheLastPress) {
+  Press(300, 200);
+  EXPECT_EQ(View->Steps().Source, (TSegment{{0, 0}, {300, 200}}));
+  View->PassLast->Click();
+  Press(27, 349);
+  EXPECT_EQ(View->Steps().Source, (TSegment{{300, 200}, {27, 349}}));
+  EXPECT_EQ(View->Step(), 0u);
+
+  int Requests = 0;
+  View->OnPending = [&Requests] { ++Requests; };
+  Press(154, 362);
+  Press(600, 10);
+  Press(-5, 100);
+  EXPECT_EQ(Requests, 1);
+  EXPECT_EQ(View->Steps().Source, (TSegment{{300, 200}, {27, 349}})); // not yet
+  View->ShowPending();
+  EXPECT_EQ(View->Steps().Source, (TSegment{{600, 10}, {-5, 100}}));
+  View->ShowPending(); // nothing waits
+  Press(10, 10);
+  EXPECT_EQ(Requests, 2);
+}
+
+// The form's picture, pixel for pixel and box for box, with and without the view watching.
+TEST_F(PassViewTest, FormsPictureIsUnchangedByTheView) {
+  const std::vector<TPoint> Points{{27, 349},  {154, 362}, {300, 200},   {-40, 600},
+                                   {568, 400}, {50, 359},  {1000, -1000}};
+  auto Run = [&Points](bool Watched) {
+    HeadlessReset();
+    LastPoint = {0, 0};
+    TForm1 F(nullptr);
+    F.Create();
+    TPassView V(nullptr);
+    V.Create();
+    if (Watched) V.Watch(F);
+    for (const TPoint &P : Points) F.Image1->OnMouseDown(F.Image1, mbLeft, 0, P.X, P.Y);
+    F.Button2->Click();
+    F.Image1->OnMouseDown(F.Image1, mbRight, ssShift, 100, 100);
+    const TBitmap &B = *F.Image1->Picture();
+    return std::make_pair(std::vector<uint32_t>(B.Bits(), B.Bits() + B.Width() * B.Height()),
+                          F.Image1->Native().Changed);
+  };
+  const auto Plain = Run(false), Watched = Run(true);
+  EXPECT_TRUE(Plain.first == Watched.first);
+  EXPECT_EQ(Plain.second, Watched.second);
+}
+
+} // namespace

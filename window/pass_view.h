@@ -1,0 +1,83 @@
+// The pass view: a second window that steps through the clipping of the segment last entered
+// on the main form, one step at a time (the segment, each pass, the verdict), with the step's
+// picture, a magnifier around the moved end, cliptrace's lines for the step and the method's
+// outline with the step's line marked.
+#pragma once
+
+#include "platform/button.h"
+#include "platform/form.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/timer.h"
+#include "trace/pass_steps.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TForm1;
+
+class TPassView : public TForm {
+public:
+  // Published: found by name when the stored layout (pass_view.ui) is read.
+  TImage *PassesPicture = nullptr;
+  TImage *PassMagnifier = nullptr;
+  TLabel *PassText = nullptr;
+  TLabel *PassOutline = nullptr;
+  TButton *PassFirst = nullptr;
+  TButton *PassPrev = nullptr;
+  TButton *PassNext = nullptr;
+  TButton *PassLast = nullptr;
+  TButton *PassPlay = nullptr;
+  void FormCreate(TObject *Sender);
+  void FormKeyDown(TObject *Sender, unsigned short &Key, TShiftState Shift);
+  void PassFirstClick(TObject *Sender);
+  void PassPrevClick(TObject *Sender);
+  void PassNextClick(TObject *Sender);
+  void PassLastClick(TObject *Sender);
+  void PassPlayClick(TObject *Sender);
+
+  explicit TPassView(TComponent *Owner) : TForm(Owner) {}
+  std::string ClassName() const override { return "TPassView"; }
+
+  // Follows Form's presses from now on by wrapping its picture's handler: the previous point
+  // (LastPoint) and Form's VisibleArea are read just before the handler runs, so the view
+  // traces what the form computed. The form itself is left as it is.
+  void Watch(TForm1 &Form);
+  // Called when a press leaves a segment waiting and none was before it; it must see that
+  // ShowPending runs later (the page: at its next animation frame). Null: it runs at once.
+  std::function<void()> OnPending;
+  // Shows the waiting segment from its first step, once however many presses came before.
+  void ShowPending();
+  // Shows Segment clipped against Area from its first step, and stops playing.
+  void ShowSegment(const TSegment &Segment, const TRect &Area);
+
+  // Passes + 2 for a segment, 0 before the first.
+  size_t StepCount() const { return FSteps.Steps.size(); }
+  size_t Step() const { return FStep; }
+  void GoTo(size_t Step);
+  const TPassSteps &Steps() const { return FSteps; }
+  bool Playing() const { return FTimer && FTimer->Enabled(); }
+  // Play: one step a second, from the first when at the last; stops at the last.
+  void SetPlaying(bool Playing);
+  TTimer *PlayTimer() const { return FTimer; }
+
+protected:
+  void Publish(TPublished &P) override;
+  std::string_view StoredLayout() const override;
+
+private:
+  void Draw();
+
+  TTimer *FTimer = nullptr;
+  TPassSteps FSteps;
+  std::vector<std::string> FTexts; // TraceStepTexts, one per step
+  size_t FStep = 0;
+  TSegment FPendingSegment;
+  TRect FPendingArea{};
+  bool FWaiting = false;
+};
+
+extern TPassView *PassView; // NOLINT(bugprone-dynamic-static-initializers): constant-initialised

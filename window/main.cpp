@@ -1,10 +1,13 @@
 // clipdemo: segments entered with the mouse, clipped against a window by region codes.
 #include "platform/application.h"
+#include "trace/translation.h"
 #include "window/main_form.h"
 #include "window/pass_view.h"
 #include "window/program.h"
 
 int main(int argc, char *argv[]) {
+  // The pass view's words follow the user's language; the form's own texts never change.
+  StartTranslation();
   DescribeProgram(*Application);
   Application->Initialize(argc, argv);
   Application->CreateForm(Form1);

@@ -12,7 +12,9 @@
 
 namespace {
 
+#if !defined(__EMSCRIPTEN__)
 constexpr const char *Domain = "clipdemo";
+#endif
 
 // Set by UseCatalog; when empty, native programs ask gettext.
 std::optional<std::unordered_map<std::string, std::string>> &Catalog() {

@@ -90,6 +90,7 @@ void NativeTimerSet(TNativeTimer &Timer, bool Enabled, int Interval);
 void NativeTimerDestroy(TNativeTimer *Timer);
 
 // ---- Pictures
+// A picture that has not been drawn on yet (no bitmap) shows white, as its bitmap starts.
 // The columns Box.Left .. Box.Right - 1 and rows Box.Top .. Box.Bottom - 1 of Bitmap, the
 // picture the element shows, have changed (Box is never empty and lies inside the bitmap).
 // The backend shows them by the end of the event being handled, and nothing else of it.

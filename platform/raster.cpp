@@ -227,16 +227,28 @@ struct TRowSpan {
   int64_t Begin = 0, End = 0;
 };
 
+// The largest |X| of the parity of W - 1 inside the row at doubled offset Y, or -1, in
+// integers of type Int, which hold W^2 H^2; the square root of Real is only the first guess,
+// at most 2 above or below it, and the exact test decides.
+template <class Int, class Real> int64_t RowHalfWidth(int64_t W, int64_t H, int64_t Y) {
+  const Int Limit = Int{W} * W * (Int{H} * H - Int{Y} * Y);
+  const auto Fits = [&](int64_t X) { return Int{X} * X * H * H <= Limit; };
+  int64_t XMax = static_cast<int64_t>(std::sqrt(static_cast<Real>(Limit)) / H);
+  XMax = std::min(XMax + 2, W + 1);
+  while (XMax >= 0 && (((XMax ^ (W - 1)) & 1) != 0 || !Fits(XMax))) --XMax;
+  return XMax;
+}
+
 TRowSpan EllipseRow(int64_t W, int64_t H, int64_t Row) {
   if (Row < 0 || Row >= H) return {};
   const int64_t Y = 2 * Row + 1 - H;
   int64_t XMax = 0; // the largest allowed |X|, of the parity of W - 1
-  if (W < (int64_t{1} << 30) && H < (int64_t{1} << 30)) {
-    const Int128 Limit = Int128{W} * W * (Int128{H} * H - Int128{Y} * Y);
-    const auto Fits = [&](int64_t X) { return Int128{X} * X * H * H <= Limit; };
-    XMax = static_cast<int64_t>(std::sqrt(static_cast<long double>(Limit)) / H);
-    XMax = std::min(XMax + 2, W + 1);
-    while (XMax >= 0 && (((XMax ^ (W - 1)) & 1) != 0 || !Fits(XMax))) --XMax;
+  // A marker's box, and any box below 2^15 pixels a side, in 64 bits and double: on the page
+  // 128-bit products and long double are done in software, many times slower.
+  if (W < (int64_t{1} << 15) && H < (int64_t{1} << 15)) {
+    XMax = RowHalfWidth<int64_t, double>(W, H, Y);
+  } else if (W < (int64_t{1} << 30) && H < (int64_t{1} << 30)) {
+    XMax = RowHalfWidth<Int128, long double>(W, H, Y);
   } else { // boxes past 2^30 pixels: the same test in long double
     const long double R =
         1.0L - (static_cast<long double>(Y) * Y) / (static_cast<long double>(H) * H);

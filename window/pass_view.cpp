@@ -68,9 +68,9 @@ void TPassView::FormCreate(TObject *) {
     if (FStep + 1 < StepCount()) GoTo(FStep + 1);
     if (FStep + 1 >= StepCount()) SetPlaying(false);
   };
-  TCanvas *Canvas = PassesPicture->Canvas();
-  Canvas->Brush.Color = clWhite;
-  Canvas->FillRect(Canvas->ClipRect());
+  // The step's picture is left without a bitmap until the first segment: a picture shows
+  // white until it is first drawn on, and a picture's worth of memory touched for the first
+  // time, then put on the page, is a large part of the page's start.
   TCanvas *Lens = PassMagnifier->Canvas();
   Lens->Brush.Color = clBtnFace;
   Lens->FillRect(Lens->ClipRect());

@@ -63,7 +63,10 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
             time.sleep(broken.delay)
         body = broken and broken.body(self.translate_path(self.path))
         if body is None:
-            return as_it_is()
+            try:
+                return as_it_is()
+            except ConnectionError:  # a page left before its file came, as pages may
+                return None
         self.send_response(broken.status)
         self.send_header("Content-Type", broken.content_type)
         self.send_header("Content-Length", str(len(body)))

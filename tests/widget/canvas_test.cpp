@@ -139,6 +139,38 @@ TEST(Canvas, CutOffMatchesTheUncutShape) {
   }
 }
 
+// An ellipse's pixels are those whose centres lie inside it, on either side of the box size
+// (2^15) past which its rows are found with 128-bit products: every box up to 40 x 40 whole,
+// and windows of boxes just below, at and above the limit, against the inside rule itself.
+TEST(Canvas, EllipsePixelsAreThoseInsideAtEverySize) {
+  const auto Inside = [](__int128 W, __int128 H, __int128 Column, __int128 Row) {
+    const __int128 X = 2 * Column + 1 - W, Y = 2 * Row + 1 - H;
+    return X * X * H * H + Y * Y * W * W <= W * W * H * H;
+  };
+  const auto Check = [&](int W, int H, int Left, int Top, TBitmap &Bitmap) {
+    TCanvas Canvas(Bitmap);
+    Canvas.Brush.Color = clWhite;
+    Canvas.FillRect(Canvas.ClipRect());
+    Canvas.Brush.Color = clCream;
+    Canvas.Ellipse(Left, Top, Left + W, Top + H);
+    for (int Y = 0; Y < Bitmap.Height(); ++Y)
+      for (int X = 0; X < Bitmap.Width(); ++X) {
+        const bool InBox = X >= Left && X < Left + W && Y >= Top && Y < Top + H;
+        ASSERT_EQ(Bitmap.Pixel(X, Y) != 0xFFFFFFFFu, InBox && Inside(W, H, X - Left, Y - Top))
+            << W << " x " << H << " at " << X << "," << Y;
+      }
+  };
+  TBitmap Small(42, 42);
+  for (int W = 1; W <= 40; ++W)
+    for (int H = 1; H <= 40; ++H) Check(W, H, 1, 1, Small);
+  TBitmap Window(24, 24);
+  for (int W : {32767, 32768, 32769})
+    for (int H : {3, 32767, 32768, 32769}) {
+      Check(W, H, -W / 2 + 12, -H / 2 + 12, Window); // the middle, across the widest rows
+      Check(W, H, -W / 2 + 12, 4, Window);           // the top edge, where the rows narrow
+    }
+}
+
 // Coordinates anywhere in the int32 range: only the pixels inside are visited, so these come
 // back at once, and they set exactly the pixels the line's own slope puts inside.
 TEST(Canvas, FarOutCoordinatesAreCutNotWalked) {

@@ -123,12 +123,16 @@ var ClipDemoLanguage = (function () {
   return { language: language, catalog: catalog, tr: tr, format: format, packed: packed };
 })();
 
-// The program starts once the catalog is there (Emscripten's run dependencies).
+// The program starts once the catalog is there and the page is parsed, its form's place
+// among it (Emscripten's run dependencies): its script runs as soon as it arrives.
 var Module = typeof Module !== "undefined" ? Module : {};
 Module["preRun"] = Module["preRun"] || [];
 Module["preRun"].push(function () {
   addRunDependency("catalog");
   ClipDemoLanguage.catalog.finally(() => removeRunDependency("catalog"));
+  if (document.readyState !== "loading") return;
+  addRunDependency("page");
+  document.addEventListener("DOMContentLoaded", () => removeRunDependency("page"), { once: true });
 });
 
 // The page's words for what went wrong while it loads, for this script and for the program's

@@ -341,6 +341,14 @@ var ClipDemoPage = (function () {
       }
       image.context.putImageData(image.band, 0, top, left, 0, boxWidth, boxHeight);
     },
+    // The text path made ready while the program is still on its way: the scratch canvas,
+    // its context and the font's first glyphs, which the first picture's label needs.
+    warm(name) {
+      const context = scratchContext();
+      context.font = '11px "' + name + '"';
+      context.fillText("Видимая область", 0, 11);
+      context.getImageData(0, 0, 1, 1);
+    },
     textWidth(text, name, height, style) {
       const context = scratchContext();
       context.font = fontCss(name, height, style);
@@ -392,7 +400,10 @@ var ClipDemoFont =
         "url(" + new URL("dejavu-sans.woff", document.currentScript.src).href + ")"
       )
         .load()
-        .then((loaded) => document.fonts.add(loaded))
+        .then((loaded) => {
+          document.fonts.add(loaded);
+          ClipDemoPage.warm(loaded.family);
+        })
         .catch((error) => console.error("clipdemo: the page's font did not load: " + error));
 Module["preRun"] = Module["preRun"] || [];
 Module["preRun"].push(function () {

@@ -3,6 +3,7 @@
 #include "platform/canvas.h"
 #include "platform/qt/qt_widget.h"
 #include "window/main_form.h"
+#include "window/pass_view.h"
 
 #include <QApplication>
 #include <QImage>
@@ -84,6 +85,30 @@ void BM_Press_canvas(benchmark::State &State) {
   }
   State.SetItemsProcessed(State.iterations());
   Counter.Report(State);
+}
+
+// A step of the pass view, from its button's handler to pixels on the screen: the step's
+// picture and magnifier redrawn and its lines set, for a segment of three passes whose last
+// step draws its blue line. It is compared with a press above; the goal is one frame.
+void BM_PassStep_view(benchmark::State &State) {
+  TForm1 Form(nullptr);
+  Form.Create();
+  TPassView View(nullptr);
+  View.Create();
+  View.Watch(Form);
+  ShowAndExpose(WidgetOf(View));
+  Form.Image1->OnMouseDown(Form.Image1, mbLeft, 0, 40, 360);
+  Form.Image1->OnMouseDown(Form.Image1, mbLeft, 0, 530, 40);
+  Flush();
+  size_t I = 0;
+  for (auto _ : State) {
+    if (++I % View.StepCount() == 0)
+      View.PassFirstClick(View.PassFirst);
+    else
+      View.PassNextClick(View.PassNext);
+    Flush();
+  }
+  State.SetItemsProcessed(State.iterations());
 }
 
 // The common way: a QImage drawn with QPainter (aliased, a dotted cosmetic pen, drawEllipse)
@@ -201,6 +226,7 @@ void BM_Copy_bitmap(benchmark::State &State) {
 
 BENCHMARK(BM_Press_canvas)->Name("BM_Press/canvas");
 BENCHMARK(BM_Press_qpainter)->Name("BM_Press/qpainter");
+BENCHMARK(BM_PassStep_view)->Name("BM_PassStep/view");
 BENCHMARK(BM_Line_canvas)->Name("BM_Line/canvas")->ArgName("dotted")->Arg(0)->Arg(1);
 BENCHMARK(BM_Line_qpainter)->Name("BM_Line/qpainter")->ArgName("dotted")->Arg(0)->Arg(1);
 BENCHMARK(BM_Line_far)->Name("BM_Line/far")->ArgName("dotted")->Arg(0)->Arg(1);

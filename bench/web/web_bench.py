@@ -4,6 +4,8 @@
 - Press to painted canvas over 1,000 presses: pointer events dispatched on the picture, each
   followed by reading back the pressed pixel so the drawing has really reached the canvas; the
   peer is the same drawing done with the canvas 2D API (bench/web/canvas2d_peer.html).
+- A pass view step over 200 steps: a click on its Next (or First) button, each followed by
+  reading back a pixel of the step's picture; beside the form's press, and the frame's 16.7 ms.
 - Load to first painted frame: from navigation to the first animation frame after the program
   showed its form, beside a bare page that only puts a 569 x 401 image on a canvas.
 - Everything the page loads, uncompressed.
@@ -67,6 +69,36 @@ PIXELS_RUN = """(() => {
 })()""" % (PRESSES, PRESSES)
 
 
+# A step of the pass view, from a click on its button to its picture on the canvas, over a
+# segment of three passes (5 steps): Next, Next, ..., First, each followed by reading back a
+# pixel of the step's picture. Timed after a warm round.
+STEPS = 200
+STEP_RUN = """(async () => {
+  const image = document.getElementById('Image1');
+  const box = image.getBoundingClientRect();
+  for (const [x, y] of [[40, 360], [530, 40]]) {
+    const at = { clientX: box.left + x + 0.5, clientY: box.top + y + 0.5, button: 0, buttons: 1,
+                 pointerId: 1, pointerType: 'mouse', bubbles: true };
+    image.dispatchEvent(new PointerEvent('pointerdown', at));
+    image.dispatchEvent(new PointerEvent('pointerup', { ...at, buttons: 0 }));
+  }
+  await new Promise(r => requestAnimationFrame(() => setTimeout(r, 0)));
+  const picture = document.getElementById('PassesPicture').getContext('2d');
+  const next = document.getElementById('PassNext'), first = document.getElementById('PassFirst');
+  const run = () => {
+    const t0 = performance.now();
+    let sum = 0;
+    for (let i = 1; i <= %d; ++i) {
+      (i %% 5 === 0 ? first : next).click();
+      sum += picture.getImageData(300, 200, 1, 1).data[0];
+    }
+    return [performance.now() - t0, sum];
+  };
+  run();
+  return run()[0];
+})()""" % STEPS
+
+
 def median_of(browser, url, runs, expression):
     values = []
     for _ in range(runs):
@@ -91,6 +123,10 @@ def main():
             press_page.append(browser.evaluate(PRESS_RUN))
             browser.open(peer)
             press_peer.append(browser.evaluate(PRESS_RUN))
+        step_page = []
+        for _ in range(3):
+            browser.open(page)
+            step_page.append(browser.evaluate(STEP_RUN))
         browser.open(page)
         pixels = browser.evaluate(PIXELS_RUN)
         load_page, load_bare = [], []
@@ -114,6 +150,10 @@ def main():
           "peer %.1f ms (%.1f us a press): %.2fx the peer"
           % (PRESSES, p, 1000 * p / PRESSES, q, 1000 * q / PRESSES, p / q))
     print("pixels put on the canvas per press: %.0f" % pixels)
+    st = statistics.median(step_page)
+    print("pass view step to painted canvas, %d steps: %.2f ms a step, %.0fx the press of the "
+          "form (%.1f us); one frame is 16.7 ms" % (STEPS, st / STEPS, (st / STEPS) / (p / PRESSES),
+                                              1000 * p / PRESSES))
     a, b = statistics.median(load_page), statistics.median(load_bare)
     print("load to first painted frame, median of %d: page %.1f ms, bare page %.1f ms: %.2fx"
           % (LOADS, a, b, a / b))

@@ -839,6 +839,7 @@ class Replay(PageTest):
     def load(self, tail):
         self.browser.open("about:blank", ready=None)
         self.browser.open(self.server.url + tail)
+        self.origin = self.box("Image1")[:2]  # the notice, when shown, stands above the form
 
     def test_a_link_replays_the_presses_pixel_for_pixel(self):
         b = self.browser

@@ -5,11 +5,46 @@
 #include "trace/translation.h"
 #include "window/main_form.h"
 #include "window/pass_view.h"
+#include "window/point_link.h"
 #include "window/program.h"
 
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace {
+
+// clang-format off
+// The address's fragment without its '#', percent-escapes undone where they are well formed
+// (a mail program may escape ';' or ','), as UTF-8: its size, then the bytes themselves.
+EM_JS(int, clipdemo_site_fragment_size, (), {
+  let fragment = location.hash.slice(1);
+  try { fragment = decodeURIComponent(fragment); } catch (error) { /* read as it stands */ }
+  Module["clipdemoFragment"] = new TextEncoder().encode(fragment);
+  return Module["clipdemoFragment"].length;
+});
+EM_JS(void, clipdemo_site_fragment_copy, (char *Out, int Size), {
+  HEAPU8.set(Module["clipdemoFragment"].subarray(0, Size), Out);
+  delete Module["clipdemoFragment"];
+});
+// The page's notice that the address's points were not entered (#points-notice).
+EM_JS(void, clipdemo_site_bad_points, (), {
+  const notice = document.getElementById("points-notice");
+  if (notice) notice.hidden = false;
+});
+// clang-format on
+
+// The points the address names, or none, with the page's notice when it names them wrongly.
+std::vector<TPoint> LinkPoints() {
+  std::string Fragment(static_cast<size_t>(clipdemo_site_fragment_size()), '\0');
+  clipdemo_site_fragment_copy(Fragment.data(), static_cast<int>(Fragment.size()));
+  const std::optional<std::vector<TPoint>> Points = PointsOfLink(Fragment);
+  if (!Points) clipdemo_site_bad_points();
+  return Points.value_or(std::vector<TPoint>{});
+}
 
 // The view traces the last segment at the next animation frame, once however many presses
 // came in between, so that a press draws the form's picture alone.
@@ -39,6 +74,9 @@ int main(int argc, char *argv[]) { // NOLINT(bugprone-exception-escape)
     PassView->OnPending = [] { emscripten_request_animation_frame(ShowPasses, nullptr); };
     PassView->Watch(*Form1);
   }
+  // Before the form is shown, so that its first frame already holds them; after the watch, so
+  // that the view shows the last of them as after a press.
+  if (Form1) EnterPoints(*Form1, LinkPoints());
   const int Status = Application->Run();
   // After the form, so that it stands below it and the form keeps the focus.
   if (Status == 0 && PassView) PassView->Show();

@@ -9,16 +9,6 @@
 #include <system_error>
 #include <utility>
 
-std::optional<std::string> ParseFigure(std::string_view Token, int32_t &Value) {
-  const char *End = Token.data() + Token.size();
-  const auto [Ptr, Ec] = std::from_chars(Token.data(), End, Value);
-  if (Ec == std::errc::result_out_of_range)
-    return Format(Tr("{0} is outside the 32-bit range -2147483648 to 2147483647"), {Quote(Token)});
-  if (Ec != std::errc() || Ptr != End || Token.empty())
-    return Format(Tr("{0} is not an integer"), {Quote(Token)});
-  return std::nullopt;
-}
-
 namespace {
 
 // Just enough JSON for an answer line: any well-formed value is read, and the fields an answer

@@ -4,14 +4,12 @@
 
 #include "geometry/types.h"
 #include "trace/clip_variants.h"
+#include "trace/point_lines.h" // ParseFigure, which the answers' figures are read with
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// An int32 in decimal, the whole token; otherwise the message that names it.
-std::optional<std::string> ParseFigure(std::string_view Token, int32_t &Value);
 
 // One answer line: "X1 Y1 X2 Y2 -> X1' Y1' X2' Y2'", "X1 Y1 X2 Y2 -> none", or a JSON object
 // with "segment", "visible" and "clipped" as --json writes it. Blank and comment lines hold

@@ -2,6 +2,7 @@
 #include "trace/answer_check.h"
 #include "trace/clip_trace.h"
 #include "trace/exam.h"
+#include "trace/point_lines.h"
 #include "trace/run_program.h"
 #include "trace/text_io.h"
 #include "trace/trace_format.h"
@@ -296,33 +297,6 @@ void Print(const TOptions &O, const TSegment &S, bool First, TOutput &Out) {
 
 std::string AtLine(long Line, const std::string &Problem) {
   return Format(Tr("line {0}: {1}"), {std::to_string(Line), Problem});
-}
-
-// Figures of one line, comments and blanks aside; Expected names the form. False with Bad set
-// on a bad line, false with Bad empty on a line with none.
-bool LineFigures(std::string_view Line, int32_t *Slots, size_t Count, const char *Expected,
-                 std::string &Bad) {
-  std::string_view Rest = WithoutComment(Line), Token;
-  size_t Got = 0;
-  while (NextToken(Rest, Token)) {
-    if (Got == Count) {
-      Bad = Format(Tr("{0} is one figure too many: expected {1}"), {Quote(Token), Expected});
-      return false;
-    }
-    if (auto Problem = ParseFigure(Token, Slots[Got])) {
-      Bad = *Problem;
-      return false;
-    }
-    ++Got;
-  }
-  if (Got == 0) return false;
-  if (Got < Count) {
-    Bad = Count == 2
-              ? Format(Tr("{0} stands alone: expected X Y"), {Quote(Token)})
-              : Format(Tr("only {0} figures: expected {1}"), {std::to_string(Got), Expected});
-    return false;
-  }
-  return true;
 }
 
 // --points and --segments: one trace per line, streamed. What came before a bad line stays

@@ -3,12 +3,23 @@
 #include "trace/translation.h"
 #include "window/main_form.h"
 #include "window/pass_view.h"
+#include "window/points_option.h"
 #include "window/program.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 int main(int argc, char *argv[]) {
   // The pass view's words follow the user's language; the form's own texts never change.
   StartTranslation();
   DescribeProgram(*Application);
+  std::vector<TPoint> Points;
+  std::string Problem;
+  if (!ReadPointsOption(argc, argv, Points, Problem)) {
+    std::fprintf(stderr, "%s: %s\n", Application->Title.c_str(), Problem.c_str());
+    return 2;
+  }
   Application->Initialize(argc, argv);
   Application->CreateForm(Form1);
   // Made after the form, so the form stays the main one and is shown first.
@@ -19,5 +30,7 @@ int main(int argc, char *argv[]) {
       PassView->Show();
     }
   }
+  // After the view watches the form, so that it shows the last of them as after a press.
+  if (Form1) EnterPoints(*Form1, Points);
   return Application->Run();
 }

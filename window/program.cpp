@@ -1,17 +1,24 @@
 #include "window/program.h"
 #include "platform/application.h"
+#include "window/main_form.h"
 
 #include <string_view>
 
 namespace {
 
-constexpr const char *Usage = R"(Usage: clipdemo [TOOLKIT-OPTION]...
+constexpr const char *Usage = R"(Usage: clipdemo [--passes] [--points FILE] [TOOLKIT-OPTION]...
 Shows how straight segments are clipped against a rectangular window: every mouse press on
 the picture adds a point, joined to the previous one by a dotted red line whose part inside
 the visible area is drawn in solid blue.
 
       --passes   also open the pass view beside the window: the last segment's clipping
                  step by step, on a picture of its own
+      --points FILE
+                 enter the points of FILE at start, as presses on the picture, in order:
+                 one "X Y" a line, as cliptrace --points reads them ('#' starts a
+                 comment, blank lines are skipped); '-' reads standard input. A bad file
+                 is one line on standard error naming the line and the token, status 2,
+                 and no window
   -h, --help     print this help and exit
       --version  print the version and exit
 
@@ -32,4 +39,10 @@ bool WantsPassView(int Argc, char **Argv) {
   for (int I = 1; I < Argc; ++I)
     if (std::string_view(Argv[I]) == "--passes") return true;
   return false;
+}
+
+void EnterPoints(TForm1 &Form, const std::vector<TPoint> &Points) {
+  for (const TPoint &P : Points)
+    if (Form.Image1 && Form.Image1->OnMouseDown)
+      Form.Image1->OnMouseDown(Form.Image1, mbLeft, 0, P.X, P.Y);
 }

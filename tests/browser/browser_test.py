@@ -825,6 +825,57 @@ class Screenshot(PageTest):
                                  % (x, y))
 
 
+class Replay(PageTest):
+    """index.html#points=X,Y;...: the points entered at load through the form's handler, the
+    picture and the pass view then as after pressing them; a link that names them wrongly
+    enters nothing and says so in the page's language."""
+
+    # Inside, outside on each side within the picture, twice the same point, the corner case
+    # whose segment leaves nothing blue, an exchange.
+    POINTS = [(100, 100), (27, 349), (154, 362), (560, 395), (300, 200), (300, 200), (5, 390),
+              (50, 359), (400, 20), (568, 0), (10, 10)]
+    SHOWN = "!document.getElementById('points-notice').hidden"
+
+    def load(self, tail):
+        self.browser.open("about:blank", ready=None)
+        self.browser.open(self.server.url + tail)
+        self.origin = self.box("Image1")[:2]  # the notice, when shown, stands above the form
+
+    def test_a_link_replays_the_presses_pixel_for_pixel(self):
+        b = self.browser
+        for x, y in self.POINTS:
+            self.press(x + 0.5, y + 0.5)
+        pressed = self.picture()
+        text = b.evaluate(NEXT_FRAME % "PassText.textContent")
+        self.load("#points=" + ";".join("%d,%d" % p for p in self.POINTS))
+        self.assertEqual(self.picture(), pressed, "the replayed picture")
+        self.assertEqual(b.evaluate(NEXT_FRAME % "PassText.textContent"), text, "the view")
+        self.assertFalse(b.evaluate(self.SHOWN))
+        # The replay goes on as the presses did: the next press starts from the last point.
+        self.press(200.5, 300.5)
+        self.assertLikeDesktop(self.POINTS + [(200, 300)], "a press after the replay")
+
+    def test_a_malformed_link_enters_nothing_and_says_so(self):
+        b = self.browser
+        start = self.picture()
+        for tail in ("#points=1,2;", "#points=100,100;x,5", "#points=1.5,2", "#nothing"):
+            self.load(tail)
+            self.assertTrue(b.evaluate(self.SHOWN), tail)
+            self.assertEqual(self.picture(), start, tail)
+            self.assertEqual(b.evaluate("document.activeElement.id"), "Button1", tail)
+        # The page works on; the first press starts from (0, 0).
+        self.press(100.5, 100.5)
+        self.assertLikeDesktop([(100, 100)], "a press after a malformed link")
+        self.load("?lang=ru#points=1,")
+        self.assertTrue(b.evaluate(self.SHOWN))
+        self.assertIn("Точки этой ссылки", b.evaluate(
+            "document.getElementById('points-notice').textContent"))
+        # A mail program's escapes are undone.
+        self.load("#points=100%2C100%3B300%2C200")
+        self.assertFalse(b.evaluate(self.SHOWN))
+        self.assertLikeDesktop([(100, 100), (300, 200)], "an escaped link")
+
+
 if __name__ == "__main__":
     groups = sys.argv[1:] or [name for name, value in list(globals().items())
                               if isinstance(value, type) and issubclass(value, PageTest)

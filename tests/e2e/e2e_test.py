@@ -768,6 +768,45 @@ class E2E(unittest.TestCase):
         self.program.click(*OK_BUTTON)
         self.check(self.program.wait_exit() == 0, "Ok with the view open did not end with 0")
 
+    # Replaying a scene: --points FILE enters the file's points at start as presses would.
+    # None of these segments passes the frame's corner (50, 50), by which a start is seen.
+    REPLAYED = [(300, 30), (27, 349), (154, 362), (560, 395), (300, 200), (5, 390), (400, 20),
+                (200, 300), (50, 359), (400, 20)]
+
+    def view_picture(self):
+        """The pass view's own picture, as the screen shows it."""
+        find = lambda: (SCREEN.run("xdotool", "search", "--onlyvisible", "--name", "^Passes$")
+                        .split() or [None])[0]
+        view = self.wait(find, "the pass view to be mapped")
+        info = SCREEN.run("xwininfo", "-id", view)
+        x, y = (int(re.search(r"Absolute upper-left %s:\s+(-?\d+)" % axis, info).group(1))
+                for axis in "XY")
+        data = subprocess.run(["xwd", "-root", "-silent"], env=SCREEN.env, capture_output=True,
+                              check=True).stdout
+        return XwdImage(data).crop(x + 8, y + 8, 569, 401)
+
+    def test_points_file_equals_the_same_presses(self):
+        self.program.stop()
+        self.program = p = self.start(["--passes"])
+        for x, y in self.REPLAYED:
+            before = p.picture()
+            p.press(x, y)
+            self.wait(lambda: p.picture() != before, "the press at (%d, %d) drawn" % (x, y))
+        pressed = p.picture()
+        pressed_view = self.view_picture()
+        p.stop()
+        with tempfile.NamedTemporaryFile("w", suffix=".txt") as f:
+            f.write("# the scene\n\n" + "".join("%d %d\n" % q for q in self.REPLAYED))
+            f.flush()
+            self.program = self.start(["--points", f.name])
+            self.check(self.program.picture() == pressed, "--points differs from the presses")
+            self.program.stop()
+            self.program = self.start(["--passes", "--points", f.name])
+            self.check(self.program.picture() == pressed,
+                       "--points with --passes differs from the presses")
+            self.wait(lambda: self.view_picture() == pressed_view,
+                      "the view to show the last segment as after the presses")
+
 
 def main():
     global SCREEN

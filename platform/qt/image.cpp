@@ -19,6 +19,7 @@ public:
   explicit ImageWidget(TImage &Image) : FImage(Image) {
     setFocusPolicy(Qt::NoFocus); // presses on the picture never move the keyboard focus
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true); // moves without a button held, for the pointer's position
   }
 
   // What is sent to the screen after a change: the bounding box of everything changed since
@@ -51,6 +52,13 @@ public:
     FImage.OnMouseDown(&FImage, *Button, ShiftOf(Event), P.x(), P.y());
   }
 
+  // The pointer at the picture pixel under it, or outside while captured (which is a leave).
+  void Move(const QMouseEvent &Event) {
+    const QPoint P = PixelUnder(Event);
+    FImage.PointerMoved(ShiftOf(Event), P.x(), P.y());
+  }
+  void Leave() { FImage.PointerLeft(); }
+
   // Set by a left press on this picture, cleared as soon as the left button is known to be up.
   bool Captured = false;
 
@@ -78,6 +86,10 @@ protected:
   // A double click's second press enters a point like any other press.
   void mouseDoubleClickEvent(QMouseEvent *Event) override { DeliverPicturePress(window(), *Event); }
   void mouseReleaseEvent(QMouseEvent *Event) override { DeliverPictureRelease(window(), *Event); }
+  void mouseMoveEvent(QMouseEvent *Event) override { DeliverPictureMove(window(), *Event); }
+  // On a scaled screen the form may take the pointer while a device pixel of the picture is
+  // still under it; its move, delivered next, enters the picture again.
+  void leaveEvent(QEvent *) override { Leave(); }
 
 private:
   // Every device pixel in the area gets the one picture pixel it shows by the rule presses
@@ -163,6 +175,24 @@ bool DeliverPicturePress(QWidget *Window, const QMouseEvent &Event) {
 void DeliverPictureRelease(QWidget *Window, const QMouseEvent &Event) {
   if (Event.button() != Qt::LeftButton && Event.buttons() & Qt::LeftButton) return;
   for (ImageWidget *P : PicturesOf(Window)) P->Captured = false;
+}
+
+void DeliverPictureMove(QWidget *Window, const QMouseEvent &Event) {
+  ImageWidget *Over = nullptr, *Holder = nullptr;
+  const std::vector<ImageWidget *> Pictures = PicturesOf(Window);
+  for (ImageWidget *P : Pictures) {
+    if (!(Event.buttons() & Qt::LeftButton)) P->Captured = false;
+    if (P->Captured) Holder = P;
+    if (P->rect().contains(P->PixelUnder(Event))) Over = P;
+  }
+  ImageWidget *Target = Holder ? Holder : Over;
+  for (ImageWidget *P : Pictures)
+    if (P != Target) P->Leave();
+  if (Target) Target->Move(Event);
+}
+
+void DeliverPictureLeave(QWidget *Window) {
+  for (ImageWidget *P : PicturesOf(Window)) P->Leave();
 }
 
 QWidget *NewPictureWidget(TImage &Image) {

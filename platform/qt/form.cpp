@@ -102,7 +102,7 @@ protected:
     QWidget::mouseReleaseEvent(Event);
   }
   void mouseMoveEvent(QMouseEvent *Event) override {
-    DeliverPictureMove(this, *Event);
+    DeliverPictureMove(this, this, *Event);
     QWidget::mouseMoveEvent(Event);
   }
   void leaveEvent(QEvent *Event) override {
@@ -139,7 +139,7 @@ protected:
 private:
   // A text field's keys are its own: they type and move its caret.
   bool FormUsesKey(const QKeyEvent &Event) {
-    if (qobject_cast<QLineEdit *>(QApplication::focusWidget())) return false;
+    if (qobject_cast<QLineEdit *>(focusWidget())) return false;
     unsigned short Key = KeyCode(Event.key());
     if (Key == 0 || !FForm.OnKeyDown) return false;
     FForm.KeyDown(Key, ShiftOf(Event));

@@ -208,8 +208,6 @@ var ClipDemoPage = (function () {
         element.type = "text";
         element.autocomplete = "off";
         element.spellcheck = false;
-        element.style.font = "inherit";
-        element.style.boxSizing = "border-box";
         element.addEventListener("keydown", (event) => {
           if (ended || event.key !== "Enter" || event.isComposing) return;
           event.preventDefault();

@@ -61,9 +61,9 @@ void NativeSetClientSize(TNativeControl &Form, TFormBorderStyle Style, int Width
 void NativeSetScreenPosition(TNativeControl &Form, int Left, int Top);
 // The face colour and the font of the form and its buttons.
 void NativeSetLook(TNativeControl &Form, TColor Color, const TFont &Font);
-// Tab and Shift+Tab move through Controls (buttons and text fields) in this order, and round,
+// Tab and Shift+Tab move through Buttons (text fields among them too) in this order, and round,
 // and so do the arrows between buttons; the first has the focus when the form is shown.
-void NativeSetFocusOrder(TNativeControl &Form, const std::vector<TNativeControl *> &Controls);
+void NativeSetFocusOrder(TNativeControl &Form, const std::vector<TNativeControl *> &Buttons);
 void NativeShow(TNativeControl &Form, const std::string &Name);
 bool NativeVisible(const TNativeControl &Form);
 // A form closed that is not the main form: it goes from the screen and may be shown again.

@@ -84,6 +84,9 @@ void NativeEnd(TNativeControl &Form);
 // Lines First .. First + Count - 1 of the text are shown bold, the others plain; Count 0
 // marks none. Text set later keeps the marks by line number.
 void NativeSetMarkedLines(TNativeControl &Label, int First, int Count);
+// Announced false: the label's new texts are not said (a readout that changes with every move
+// of the pointer); it is still read when visited.
+void NativeSetAnnounced(TNativeControl &Label, bool Announced);
 
 // ---- Text fields
 // One line of text the user types and edits. Enter while the field has the focus calls the

@@ -190,6 +190,7 @@ void TPassView::CreatePointEntry() {
   PassPointCaption->SetCaption(Tr("Point (X Y):"));
   PassPoint->SetAccessibleName(Tr("Point to enter, X Y"));
   PassPointer->SetAccessibleName(Tr("Pointer on the form's picture"));
+  PassPointer->SetAnnounced(false); // it changes with every move of the pointer
 }
 
 // The readout shows the pixel a press would enter, and nothing once the pointer is off the

@@ -1,10 +1,10 @@
 // The headless backend: everything in memory, no toolkit, no display. It lets the form, the
 // layout's binding and the program's handlers run in unit tests and records what they asked.
 //
-// Implemented: every element, bounds, parents, texts, labels' marked lines, accessible names,
-// the look, the focus order, show, hide and end, timers (they run when a test ticks them,
-// HeadlessTick), the pictures' changed boxes, text metrics (a fixed pitch, see
-// HeadlessAdvance), system colours (the desktop toolkit's default palette, so that pictures
+// Implemented: every element, bounds, parents, texts, labels' marked lines and whether they
+// are announced, accessible names, the look, the focus order, show, hide and end, timers (they run
+// when a test ticks them, HeadlessTick), the pictures' changed boxes, text metrics (a fixed pitch,
+// see HeadlessAdvance), system colours (the desktop toolkit's default palette, so that pictures
 // match the desktop's outside the text), starting, a run that delivers scripted events, and
 // failures (recorded, and written to standard error).
 // Left out: drawing glyphs (text is recorded, its cell is filled by the library as on every
@@ -44,6 +44,8 @@ struct TNativeControl {
   int MarkedFirst = 0, MarkedCount = 0;
   // A text field's: whether its whole text is selected (set by a select-all, cleared by typing).
   bool Selected = false;
+  // A label's: whether its new texts are said.
+  bool Announced = true;
 };
 
 struct TNativeTimer {

@@ -68,6 +68,10 @@ void NativeSetMarkedLines(TNativeControl &Label, int First, int Count) {
   Label.MarkedFirst = First, Label.MarkedCount = Count;
 }
 
+void NativeSetAnnounced(TNativeControl &Label, bool Announced) {
+  Label.Announced = Announced;
+}
+
 namespace {
 
 std::vector<TNativeTimer *> &Timers() {

@@ -52,6 +52,10 @@ void NativeSetMarkedLines(TNativeControl &Label, int First, int Count) {
   clipdemo_dom_set_marked(Label.Element, First, Count);
 }
 
+void NativeSetAnnounced(TNativeControl &Label, bool Announced) {
+  clipdemo_dom_set_attribute(Label.Element, "aria-live", Announced ? "polite" : "off");
+}
+
 void NativeSetAccessibleName(TNativeControl &E, const std::string &Name) {
   clipdemo_dom_set_attribute(E.Element, "aria-label", Name.c_str());
 }

@@ -378,6 +378,9 @@ class PointEntry(PageTest):
         self.assertEqual(b.evaluate(
             "[PassPoint.value, PassPoint.selectionStart, PassPoint.selectionEnd, "
             "PassPoint.getAttribute('aria-description')].join()"), "600 5,0,5,X 0..568, Y 0..400")
+        self.assertEqual(b.evaluate("[PassPointer.getAttribute('aria-live'), "
+                                    "PassPointHint.getAttribute('aria-live')].join()"),
+                         "off,polite", "the readout is not said at every move; the refusal is")
         self.assertLikeDesktop([(100, 100), (300, 200)], "a refused point enters nothing")
 
 

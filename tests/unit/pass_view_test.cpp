@@ -241,6 +241,8 @@ TEST(TypedPoint, TwoIntegersApartBySpacesOrAComma) {
 TEST_F(PassViewTest, PointerReadoutFollowsThePointerOverTheFormsPicture) {
   EXPECT_EQ(View->PassPointer->Native().Id, "PassPointer");
   EXPECT_EQ(View->PassPointer->Caption(), "");
+  EXPECT_FALSE(View->PassPointer->Native().Announced) << "not said at every move";
+  EXPECT_TRUE(View->PassPointHint->Native().Announced);
   TImage &Picture = *Form->Image1;
   const size_t Drawn = Picture.Native().Changed.size();
   struct Step {

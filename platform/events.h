@@ -33,3 +33,5 @@ using TKeyEvent = std::function<void(TObject *Sender, unsigned short &Key, TShif
 
 using TMouseEvent =
     std::function<void(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+// The pointer over a control, at (X, Y) in its pixels.
+using TMouseMoveEvent = std::function<void(TObject *Sender, TShiftState Shift, int X, int Y)>;

@@ -18,3 +18,18 @@ TCanvas *TImage::Canvas() {
   }
   return FCanvas.get();
 }
+
+void TImage::PointerMoved(TShiftState Shift, int X, int Y) {
+  if (X < 0 || Y < 0 || X >= Width() || Y >= Height()) {
+    PointerLeft();
+    return;
+  }
+  FPointerOver = true;
+  if (OnMouseMove) OnMouseMove(this, Shift, X, Y);
+}
+
+void TImage::PointerLeft() {
+  if (!FPointerOver) return;
+  FPointerOver = false;
+  if (OnMouseLeave) OnMouseLeave(this);
+}

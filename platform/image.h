@@ -24,7 +24,18 @@ public:
   // button is held after a press here, presses anywhere arrive too, relative to the picture.
   TMouseEvent OnMouseDown;
 
+  // The pointer over the picture: OnMouseMove with the pixel a press there would enter, each
+  // time that it moves; OnMouseLeave once when it is no longer over any of the picture's
+  // pixels. While the left button holds the pointer here, a move outside is a leave.
+  TMouseMoveEvent OnMouseMove;
+  TNotifyEvent OnMouseLeave;
+  // What the backend calls: the pointer at (X, Y), by the rule of presses (anywhere while
+  // the picture holds the pointer), and the pointer gone from it.
+  void PointerMoved(TShiftState Shift, int X, int Y);
+  void PointerLeft();
+
 private:
   std::unique_ptr<TBitmap> FBitmap;
   std::unique_ptr<TCanvas> FCanvas;
+  bool FPointerOver = false;
 };

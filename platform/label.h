@@ -17,6 +17,9 @@ public:
   void SetMarkedLines(int First, int Count);
   int MarkedFirst() const { return FMarkedFirst; }
   int MarkedCount() const { return FMarkedCount; }
+  // Whether each new text is said to assistive technology (at first it is); a label whose text
+  // follows the pointer is better left unsaid.
+  void SetAnnounced(bool Announced);
 
 private:
   std::string FCaption;

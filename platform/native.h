@@ -1,8 +1,8 @@
 // What a backend provides: the whole of it. The classes of the library (TControl, TButton,
-// TImage, TForm, TCanvas's text, TApplication) are defined once, in platform/, against this
-// list; a backend (qt/, web/, headless/) defines these functions and the two types below, and
-// nothing else of the library. Each backend says at the top of the header that defines its
-// TNativeControl (qt/qt_widget.h, web/web_native.h, headless/headless.h) which of them it
+// TImage, TLabel, TEdit, TForm, TCanvas's text, TApplication) are defined once, in platform/,
+// against this list; a backend (qt/, web/, headless/) defines these functions and the two types
+// below, and nothing else of the library. Each backend says at the top of the header that defines
+// its TNativeControl (qt/qt_widget.h, web/web_native.h, headless/headless.h) which of them it
 // carries out and which it leaves without effect, and why.
 //
 // Every function runs on the one thread of the program. Coordinates are pixels of a 96 dpi
@@ -30,13 +30,14 @@ struct TNativeControl;
 struct TNativeTimer;
 struct TNativeApplication;
 
-enum class TElementKind { Form, Picture, Button, Label };
+enum class TElementKind { Form, Picture, Button, Label, Edit };
 
 // ---- Elements
 // A new element for Owner, which it reports its input to: a picture's presses through Owner's
-// OnMouseDown, a button's clicks through Click(), a form's keys through KeyDown (see Forms).
-// Owner is a TForm, TImage, TButton or TLabel as Kind says, already of that class, and
-// outlives the element.
+// OnMouseDown and the pointer's moves through PointerMoved and PointerLeft (see Pictures), a
+// button's clicks through Click(), a text field's Enter through Accept() (see Text fields), a
+// form's keys through KeyDown (see Forms). Owner is a TForm, TImage, TButton, TLabel or TEdit as
+// Kind says, already of that class, and outlives the element.
 TNativeControl *NativeCreate(TElementKind Kind, TControl &Owner);
 // Removes the element from the screen and frees it; the children are gone already.
 void NativeDestroy(TNativeControl *Element);
@@ -45,7 +46,8 @@ TRect NativeBounds(const TNativeControl &Element); // Left, Top, Left + Width, T
 void NativeSetBounds(TNativeControl &Element, int Left, int Top, int Width, int Height);
 // Puts Element on Parent (null: on no parent); Name is what the page's tests find it by.
 void NativeSetParent(TNativeControl &Element, TNativeControl *Parent, const std::string &Name);
-// A button's caption, a label's text (lines apart by '\n'), or a form's window title.
+// A button's caption, a label's text (lines apart by '\n'), a text field's text, or a form's
+// window title.
 void NativeSetText(TNativeControl &Element, const std::string &Text);
 // What assistive technology calls the element, and says of it.
 void NativeSetAccessibleName(TNativeControl &Element, const std::string &Name);
@@ -59,8 +61,8 @@ void NativeSetClientSize(TNativeControl &Form, TFormBorderStyle Style, int Width
 void NativeSetScreenPosition(TNativeControl &Form, int Left, int Top);
 // The face colour and the font of the form and its buttons.
 void NativeSetLook(TNativeControl &Form, TColor Color, const TFont &Font);
-// Tab and Shift+Tab (and the arrows) move through Buttons in this order, and round; the first
-// has the focus when the form is shown.
+// Tab and Shift+Tab move through Buttons (text fields among them too) in this order, and round,
+// and so do the arrows between buttons; the first has the focus when the form is shown.
 void NativeSetFocusOrder(TNativeControl &Form, const std::vector<TNativeControl *> &Buttons);
 void NativeShow(TNativeControl &Form, const std::string &Name);
 bool NativeVisible(const TNativeControl &Form);
@@ -72,7 +74,8 @@ void NativeEnd(TNativeControl &Form);
 // While the form or any of its elements has the focus, each press of Space, End, Home, Left
 // and Right goes first to the form's KeyDown(Key, Shift), with Key its vk code (events.h);
 // when KeyDown sets Key to 0 the key has been used and the focused element does not see it.
-// Other keys are not reported.
+// Other keys are not reported, and none while a text field has the focus: there they type and
+// move the caret.
 
 // ---- Labels
 // A label shows its text in the form's font on the form's face, from its top-left corner,
@@ -81,6 +84,16 @@ void NativeEnd(TNativeControl &Form);
 // Lines First .. First + Count - 1 of the text are shown bold, the others plain; Count 0
 // marks none. Text set later keeps the marks by line number.
 void NativeSetMarkedLines(TNativeControl &Label, int First, int Count);
+// Announced false: the label's new texts are not said (a readout that changes with every move
+// of the pointer); it is still read when visited.
+void NativeSetAnnounced(TNativeControl &Label, bool Announced);
+
+// ---- Text fields
+// One line of text the user types and edits. Enter while the field has the focus calls the
+// owner's Accept(); the field keeps its text and the focus.
+std::string NativeEditText(const TNativeControl &Edit);
+// Selects the whole text.
+void NativeSelectAll(TNativeControl &Edit);
 
 // ---- Timers
 // A timer for Owner, stopped: while enabled it calls Owner.Timer() every Interval
@@ -95,6 +108,10 @@ void NativeTimerDestroy(TNativeTimer *Timer);
 // picture the element shows, have changed (Box is never empty and lies inside the bitmap).
 // The backend shows them by the end of the event being handled, and nothing else of it.
 void NativePictureChanged(TNativeControl &Picture, const TBitmap &Bitmap, const TRect &Box);
+// Every move of the pointer over a picture, and while it holds the pointer every move, goes to
+// the owner's PointerMoved with the picture pixel that a press there would enter; the pointer
+// leaving the picture (or the window) to PointerLeft. A move costs a press nothing: it is an
+// event of its own, and a picture with no move handler does no work for it.
 
 // ---- Text and colours
 int NativeTextWidth(const TFont &Font, const std::string &Text);

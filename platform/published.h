@@ -10,6 +10,7 @@
 #include <variant>
 
 class TButton;
+class TEdit;
 class TImage;
 class TLabel;
 
@@ -18,12 +19,13 @@ public:
   void Component(const std::string &Name, TImage *&Field) { FComponents[Name] = {&Field}; }
   void Component(const std::string &Name, TButton *&Field) { FComponents[Name] = {&Field}; }
   void Component(const std::string &Name, TLabel *&Field) { FComponents[Name] = {&Field}; }
+  void Component(const std::string &Name, TEdit *&Field) { FComponents[Name] = {&Field}; }
   void Handler(const std::string &Name, TNotifyEvent Handler) { FHandlers[Name] = {Handler}; }
   void Handler(const std::string &Name, TMouseEvent Handler) { FHandlers[Name] = {Handler}; }
   void Handler(const std::string &Name, TKeyEvent Handler) { FHandlers[Name] = {Handler}; }
 
   struct TComponentSlot {
-    std::variant<TImage **, TButton **, TLabel **> Field;
+    std::variant<TImage **, TButton **, TLabel **, TEdit **> Field;
     bool Used = false;
   };
   struct THandlerSlot {

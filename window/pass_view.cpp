@@ -4,8 +4,10 @@
 #include "trace/translation.h"
 #include "window/main_form.h"
 #include "window/pass_picture.h"
+#include "window/typed_point.h"
 
 #include <memory>
+#include <optional>
 
 extern const char PassViewLayout[]; // pass_view.ui, embedded by the build
 
@@ -40,6 +42,11 @@ void TPassView::Publish(TPublished &P) {
   P.Handler("PassNextClick", [this](TObject *Sender) { PassNextClick(Sender); });
   P.Handler("PassLastClick", [this](TObject *Sender) { PassLastClick(Sender); });
   P.Handler("PassPlayClick", [this](TObject *Sender) { PassPlayClick(Sender); });
+  P.Component("PassPointer", PassPointer);
+  P.Component("PassPointCaption", PassPointCaption);
+  P.Component("PassPoint", PassPoint);
+  P.Component("PassPointHint", PassPointHint);
+  P.Handler("PassPointAccept", [this](TObject *Sender) { PassPointAccept(Sender); });
 }
 
 std::string_view TPassView::StoredLayout() const {
@@ -74,6 +81,7 @@ void TPassView::FormCreate(TObject *) {
   TCanvas *Lens = PassMagnifier->Canvas();
   Lens->Brush.Color = clBtnFace;
   Lens->FillRect(Lens->ClipRect());
+  CreatePointEntry();
 }
 
 void TPassView::FormKeyDown(TObject *, unsigned short &Key, TShiftState) {
@@ -133,6 +141,8 @@ void TPassView::GoTo(size_t Step) {
 }
 
 void TPassView::Watch(TForm1 &Form) {
+  FWatched = &Form;
+  WatchPointer(Form);
   Form.Image1->OnMouseDown =
       [this, &Form, Handler = Form.Image1->OnMouseDown](TObject *Sender, TMouseButton Button,
                                                         TShiftState Shift, int X, int Y) {
@@ -174,4 +184,55 @@ void TPassView::Draw() {
   DrawMagnifier(*PassMagnifier->Canvas(), Scene, FSteps, FStep);
   PassText->SetCaption(LabelText(FTexts.at(FStep)));
   PassOutline->SetMarkedLines(static_cast<int>(FSteps.Steps[FStep].Outline), 1);
+}
+
+void TPassView::CreatePointEntry() {
+  PassPointCaption->SetCaption(Tr("Point (X Y):"));
+  PassPoint->SetAccessibleName(Tr("Point to enter, X Y"));
+  PassPointer->SetAccessibleName(Tr("Pointer on the form's picture"));
+  PassPointer->SetAnnounced(false); // it changes with every move of the pointer
+}
+
+// The readout shows the pixel a press would enter, and nothing once the pointer is off the
+// picture. Unchanged text is not set again, so a move within a pixel costs nothing further.
+void TPassView::WatchPointer(TForm1 &Form) {
+  Form.Image1->OnMouseMove =
+      [this, Handler = Form.Image1->OnMouseMove](TObject *Sender, TShiftState Shift, int X, int Y) {
+        if (Handler) Handler(Sender, Shift, X, Y);
+        const std::string Text = std::to_string(X) + ", " + std::to_string(Y);
+        if (PassPointer->Caption() != Text) PassPointer->SetCaption(Text);
+      };
+  Form.Image1->OnMouseLeave = [this, Handler = Form.Image1->OnMouseLeave](TObject *Sender) {
+    if (Handler) Handler(Sender);
+    if (!PassPointer->Caption().empty()) PassPointer->SetCaption("");
+  };
+}
+
+// A typed point is entered as a press there, through the picture's own handler, so the form
+// draws it and the view traces it exactly as a press. Only the picture's pixels are taken: a
+// press on the picture gives no other.
+void TPassView::PassPointAccept(TObject *) {
+  if (!FWatched) return;
+  TImage *Picture = FWatched->Image1;
+  const std::optional<TPoint> P = ParseTypedPoint(PassPoint->Text());
+  if (!P) {
+    RefusePoint(Tr("Two integers: X Y"));
+    return;
+  }
+  if (P->X < 0 || P->Y < 0 || P->X >= Picture->Width() || P->Y >= Picture->Height()) {
+    RefusePoint(Format(Tr("X 0..{0}, Y 0..{1}"), {std::to_string(Picture->Width() - 1),
+                                                  std::to_string(Picture->Height() - 1)}));
+    return;
+  }
+  PassPointHint->SetCaption("");
+  PassPoint->SetAccessibleDescription("");
+  PassPoint->SetText("");
+  if (Picture->OnMouseDown) Picture->OnMouseDown(Picture, mbLeft, 0, P->X, P->Y);
+}
+
+// The text stays, selected, so that the next try replaces it.
+void TPassView::RefusePoint(const std::string &Why) {
+  PassPointHint->SetCaption(Why);
+  PassPoint->SetAccessibleDescription(Why);
+  PassPoint->SelectAll();
 }

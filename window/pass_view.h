@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/button.h"
+#include "platform/edit.h"
 #include "platform/form.h"
 #include "platform/image.h"
 #include "platform/label.h"
@@ -38,13 +39,20 @@ public:
   void PassNextClick(TObject *Sender);
   void PassLastClick(TObject *Sender);
   void PassPlayClick(TObject *Sender);
+  // The pointer's pixel on the form's picture, and a point typed to be entered as a press.
+  TLabel *PassPointer = nullptr;
+  TLabel *PassPointCaption = nullptr;
+  TEdit *PassPoint = nullptr;
+  TLabel *PassPointHint = nullptr;
+  void PassPointAccept(TObject *Sender);
 
   explicit TPassView(TComponent *Owner) : TForm(Owner) {}
   std::string ClassName() const override { return "TPassView"; }
 
   // Follows Form's presses from now on by wrapping its picture's handler: the previous point
   // (LastPoint) and Form's VisibleArea are read just before the handler runs, so the view
-  // traces what the form computed. The form itself is left as it is.
+  // traces what the form computed. The form itself is left as it is. The pointer's moves over
+  // the picture are followed too, and a typed point goes to that handler.
   void Watch(TForm1 &Form);
   // Called when a press leaves a segment waiting and none was before it; it must see that
   // ShowPending runs later (the page: at its next animation frame). Null: it runs at once.
@@ -70,6 +78,10 @@ protected:
 
 private:
   void Draw();
+  void CreatePointEntry();
+  void WatchPointer(TForm1 &Form);
+  void RefusePoint(const std::string &Why);
+  TForm1 *FWatched = nullptr;
 
   TTimer *FTimer = nullptr;
   TPassSteps FSteps;

@@ -1,20 +1,23 @@
 // The headless backend: everything in memory, no toolkit, no display. It lets the form, the
 // layout's binding and the program's handlers run in unit tests and records what they asked.
 //
-// Implemented: every element, bounds, parents, texts, labels' marked lines, accessible names,
-// the look, the focus order, show, hide and end, timers (they run when a test ticks them,
-// HeadlessTick), the pictures' changed boxes, text metrics (a fixed pitch, see
-// HeadlessAdvance), system colours (the desktop toolkit's default palette, so that pictures
+// Implemented: every element, bounds, parents, texts, labels' marked lines and whether they
+// are announced, accessible names, the look, the focus order, show, hide and end, timers (they run
+// when a test ticks them, HeadlessTick), the pictures' changed boxes, text metrics (a fixed pitch,
+// see HeadlessAdvance), system colours (the desktop toolkit's default palette, so that pictures
 // match the desktop's outside the text), starting, a run that delivers scripted events, and
 // failures (recorded, and written to standard error).
 // Left out: drawing glyphs (text is recorded, its cell is filled by the library as on every
 // backend, and no pixel of ink is set), because glyphs are a font engine's and no test here
 // may depend on one; keys, focus moves and pointer capture, which are the toolkits' own and
-// tested on them (a test hands a key to TForm::KeyDown itself).
+// tested on them (a test hands a key to TForm::KeyDown itself). Text fields hold their text
+// and record a select-all; a test types into them and moves the pointer over pictures with the
+// helpers at the end.
 //
 // Its elements and records: what the library asked of it, for the tests.
 #pragma once
 
+#include "platform/events.h"
 #include "platform/native.h"
 
 #include <functional>
@@ -39,6 +42,10 @@ struct TNativeControl {
   std::vector<TRect> Changed;
   // A label's marked lines.
   int MarkedFirst = 0, MarkedCount = 0;
+  // A text field's: whether its whole text is selected (set by a select-all, cleared by typing).
+  bool Selected = false;
+  // A label's: whether its new texts are said.
+  bool Announced = true;
 };
 
 struct TNativeTimer {
@@ -77,3 +84,12 @@ void HeadlessTick();
 // the form's 8-point font (13/11 of the em).
 int HeadlessLineHeight(const TFont &Font);
 int HeadlessAdvance(const TFont &Font);
+
+class TEdit;
+class TImage;
+// The user of a text field: replaces its text by Text (typed over a selection, or into an empty
+// field), then, with Enter, presses Enter in it.
+void HeadlessType(TEdit &Edit, const std::string &Text, bool Enter = false);
+// The pointer moved to (X, Y) of the picture, as its backend would report it; and gone off it.
+void HeadlessPointerMove(TImage &Image, int X, int Y, TShiftState Shift = 0);
+void HeadlessPointerLeave(TImage &Image);

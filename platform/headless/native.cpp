@@ -1,5 +1,7 @@
 #include "platform/application.h"
+#include "platform/edit.h"
 #include "platform/headless/headless.h"
+#include "platform/image.h"
 #include "platform/timer.h"
 
 #include <algorithm>
@@ -51,6 +53,7 @@ void NativeSetParent(TNativeControl &E, TNativeControl *Parent, const std::strin
 
 void NativeSetText(TNativeControl &E, const std::string &Text) {
   E.Text = Text;
+  E.Selected = false;
 }
 
 void NativeSetAccessibleName(TNativeControl &E, const std::string &Name) {
@@ -63,6 +66,10 @@ void NativeSetAccessibleDescription(TNativeControl &E, const std::string &Descri
 
 void NativeSetMarkedLines(TNativeControl &Label, int First, int Count) {
   Label.MarkedFirst = First, Label.MarkedCount = Count;
+}
+
+void NativeSetAnnounced(TNativeControl &Label, bool Announced) {
+  Label.Announced = Announced;
 }
 
 namespace {
@@ -193,4 +200,25 @@ std::optional<int> NativeRun(TNativeApplication *) {
 void NativeReportFailure(const std::string &Line) {
   Headless().Reported.push_back(Line);
   std::fprintf(stderr, "%s\n", Line.c_str());
+}
+
+std::string NativeEditText(const TNativeControl &Edit) {
+  return Edit.Text;
+}
+
+void NativeSelectAll(TNativeControl &Edit) {
+  Edit.Selected = true;
+}
+
+void HeadlessType(TEdit &Edit, const std::string &Text, bool Enter) {
+  NativeSetText(Edit.Native(), Text);
+  if (Enter) Edit.Accept();
+}
+
+void HeadlessPointerMove(TImage &Image, int X, int Y, TShiftState Shift) {
+  Image.PointerMoved(Shift, X, Y);
+}
+
+void HeadlessPointerLeave(TImage &Image) {
+  Image.PointerLeft();
 }

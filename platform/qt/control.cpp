@@ -1,10 +1,12 @@
 // Elements: what every kind of control shares.
 #include "platform/button.h"
+#include "platform/edit.h"
 #include "platform/form.h"
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/qt/qt_widget.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 TNativeControl *NativeCreate(TElementKind Kind, TControl &Owner) {
@@ -21,6 +23,9 @@ TNativeControl *NativeCreate(TElementKind Kind, TControl &Owner) {
     break;
   case TElementKind::Label:
     Widget = NewLabelWidget(static_cast<TLabel &>(Owner));
+    break;
+  case TElementKind::Edit:
+    Widget = NewEditWidget(static_cast<TEdit &>(Owner));
     break;
   }
   return new TNativeControl{Kind, Widget};
@@ -51,6 +56,8 @@ void NativeSetText(TNativeControl &E, const std::string &Text) {
     Button->setText(S);
   else if (E.Kind == TElementKind::Label)
     SetLabelText(E.Widget, Text);
+  else if (auto *Edit = qobject_cast<QLineEdit *>(E.Widget))
+    Edit->setText(S);
   else
     E.Widget->setWindowTitle(S);
 }

@@ -8,6 +8,7 @@
 #include <QChildEvent>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -51,7 +52,8 @@ TShiftState ShiftOf(const QKeyEvent &Event) {
 
 class FormWidget final : public QWidget {
 public:
-  explicit FormWidget(TForm &Form) : FForm(Form) {}
+  // Moves are followed for the pictures: see mousePressEvent.
+  explicit FormWidget(TForm &Form) : FForm(Form) { setMouseTracking(true); }
 
   // The face colour, resolved at each paint, as system colours are.
   TColor Face = clBtnFace;
@@ -99,6 +101,14 @@ protected:
     DeliverPictureRelease(this, *Event);
     QWidget::mouseReleaseEvent(Event);
   }
+  void mouseMoveEvent(QMouseEvent *Event) override {
+    DeliverPictureMove(this, this, *Event);
+    QWidget::mouseMoveEvent(Event);
+  }
+  void leaveEvent(QEvent *Event) override {
+    DeliverPictureLeave(this);
+    QWidget::leaveEvent(Event);
+  }
   // Every child's keys pass the form first.
   void childEvent(QChildEvent *Event) override {
     if (Event->added() && Event->child()->isWidgetType()) Event->child()->installEventFilter(this);
@@ -127,7 +137,9 @@ protected:
   }
 
 private:
+  // A text field's keys are its own: they type and move its caret.
   bool FormUsesKey(const QKeyEvent &Event) {
+    if (qobject_cast<QLineEdit *>(focusWidget())) return false;
     unsigned short Key = KeyCode(Event.key());
     if (Key == 0 || !FForm.OnKeyDown) return false;
     FForm.KeyDown(Key, ShiftOf(Event));

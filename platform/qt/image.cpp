@@ -19,6 +19,7 @@ public:
   explicit ImageWidget(TImage &Image) : FImage(Image) {
     setFocusPolicy(Qt::NoFocus); // presses on the picture never move the keyboard focus
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true); // moves without a button held, for the pointer's position
   }
 
   // What is sent to the screen after a change: the bounding box of everything changed since
@@ -35,10 +36,11 @@ public:
   }
 
   // The picture pixel shown by the device pixel that the press's unrounded position lies on.
-  QPoint PixelUnder(const QMouseEvent &Event) const {
+  QPoint PixelUnder(const QMouseEvent &Event) const { return PixelAt(Event.scenePosition()); }
+  // The same from a position in the window.
+  QPoint PixelAt(const QPointF At) const {
     const double Scale = window()->devicePixelRatioF();
     const QPoint Origin = mapTo(window(), QPoint(0, 0));
-    const QPointF At = Event.scenePosition();
     return {PicturePixelAt(DevicePixelOf(At.x(), Scale), Scale, Origin.x()),
             PicturePixelAt(DevicePixelOf(At.y(), Scale), Scale, Origin.y())};
   }
@@ -50,6 +52,13 @@ public:
     const QPoint P = PixelUnder(Event);
     FImage.OnMouseDown(&FImage, *Button, ShiftOf(Event), P.x(), P.y());
   }
+
+  // The pointer at the picture pixel under it, or outside while captured (which is a leave).
+  void Move(const QMouseEvent &Event, const QPointF At) {
+    const QPoint P = PixelAt(At);
+    FImage.PointerMoved(ShiftOf(Event), P.x(), P.y());
+  }
+  void Leave() { FImage.PointerLeft(); }
 
   // Set by a left press on this picture, cleared as soon as the left button is known to be up.
   bool Captured = false;
@@ -78,6 +87,10 @@ protected:
   // A double click's second press enters a point like any other press.
   void mouseDoubleClickEvent(QMouseEvent *Event) override { DeliverPicturePress(window(), *Event); }
   void mouseReleaseEvent(QMouseEvent *Event) override { DeliverPictureRelease(window(), *Event); }
+  void mouseMoveEvent(QMouseEvent *Event) override { DeliverPictureMove(window(), this, *Event); }
+  // On a scaled screen the form may take the pointer while a device pixel of the picture is
+  // still under it; its move, delivered next, enters the picture again.
+  void leaveEvent(QEvent *) override { Leave(); }
 
 private:
   // Every device pixel in the area gets the one picture pixel it shows by the rule presses
@@ -163,6 +176,29 @@ bool DeliverPicturePress(QWidget *Window, const QMouseEvent &Event) {
 void DeliverPictureRelease(QWidget *Window, const QMouseEvent &Event) {
   if (Event.button() != Qt::LeftButton && Event.buttons() & Qt::LeftButton) return;
   for (ImageWidget *P : PicturesOf(Window)) P->Captured = false;
+}
+
+// The toolkit gives the move that follows the pointer's leaving a button a window position of
+// (-1, -1) (Qt 6.4, offscreen); the receiver's own position, rounded but sound, stands in then.
+void DeliverPictureMove(QWidget *Window, QWidget *Receiver, const QMouseEvent &Event) {
+  QPointF At = Event.scenePosition();
+  const QPointF Sound = QPointF(Receiver->mapTo(Window, QPoint(0, 0))) + Event.position();
+  if ((At - Sound).manhattanLength() > 1.0) At = Sound;
+  ImageWidget *Over = nullptr, *Holder = nullptr;
+  const std::vector<ImageWidget *> Pictures = PicturesOf(Window);
+  for (ImageWidget *P : Pictures) {
+    if (!(Event.buttons() & Qt::LeftButton)) P->Captured = false;
+    if (P->Captured) Holder = P;
+    if (P->rect().contains(P->PixelAt(At))) Over = P;
+  }
+  ImageWidget *Target = Holder ? Holder : Over;
+  for (ImageWidget *P : Pictures)
+    if (P != Target) P->Leave();
+  if (Target) Target->Move(Event, At);
+}
+
+void DeliverPictureLeave(QWidget *Window) {
+  for (ImageWidget *P : PicturesOf(Window)) P->Leave();
 }
 
 QWidget *NewPictureWidget(TImage &Image) {

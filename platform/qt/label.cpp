@@ -50,6 +50,9 @@ void SetLabelText(QWidget *Label, const std::string &Text) {
   static_cast<LabelWidget *>(Label)->SetLines(Text);
 }
 
+// Qt says no label's new text (see qt_widget.h), so there is nothing to leave unsaid.
+void NativeSetAnnounced(TNativeControl &, bool) {}
+
 void NativeSetMarkedLines(TNativeControl &Label, int First, int Count) {
   static_cast<LabelWidget *>(Label.Widget)->Mark(First, Count);
 }

@@ -35,3 +35,8 @@ inline double DevicePixelOf(double Logical, double Scale) {
 bool DeliverPicturePress(QWidget *Window, const QMouseEvent &Event);
 // A release of the left button ends the capture, wherever it arrives.
 void DeliverPictureRelease(QWidget *Window, const QMouseEvent &Event);
+// A move of the pointer that Receiver got, by the same rule: the picture whose pixel is under
+// it, or the one that holds the mouse, gets it; every other picture has been left.
+void DeliverPictureMove(QWidget *Window, QWidget *Receiver, const QMouseEvent &Event);
+// The pointer has left the window: it is over none of its pictures.
+void DeliverPictureLeave(QWidget *Window);

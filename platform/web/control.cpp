@@ -1,6 +1,7 @@
 // Elements, the form and the buttons: requests to the page (dom.h), which keeps the elements.
 #include "platform/application.h"
 #include "platform/button.h"
+#include "platform/edit.h"
 #include "platform/form.h"
 #include "platform/web/web_native.h"
 
@@ -12,6 +13,7 @@ TNativeControl *NativeCreate(TElementKind Kind, TControl &Owner) {
   const int Code = Kind == TElementKind::Form      ? ekForm
                    : Kind == TElementKind::Picture ? ekPicture
                    : Kind == TElementKind::Label   ? ekLabel
+                   : Kind == TElementKind::Edit    ? ekEdit
                                                    : ekButton;
   auto *E = new TNativeControl;
   E->Kind = Kind;
@@ -41,12 +43,17 @@ void NativeSetParent(TNativeControl &E, TNativeControl *Parent, const std::strin
 
 void NativeSetText(TNativeControl &E, const std::string &Text) {
   E.Text = Text;
-  if (E.Kind == TElementKind::Button || E.Kind == TElementKind::Label)
+  if (E.Kind == TElementKind::Button || E.Kind == TElementKind::Label ||
+      E.Kind == TElementKind::Edit)
     clipdemo_dom_set_text(E.Element, Text.c_str());
 }
 
 void NativeSetMarkedLines(TNativeControl &Label, int First, int Count) {
   clipdemo_dom_set_marked(Label.Element, First, Count);
+}
+
+void NativeSetAnnounced(TNativeControl &Label, bool Announced) {
+  clipdemo_dom_set_attribute(Label.Element, "aria-live", Announced ? "polite" : "off");
 }
 
 void NativeSetAccessibleName(TNativeControl &E, const std::string &Name) {
@@ -112,4 +119,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE int clipdemo_web_key(void *Form, int Key, unsign
 
 extern "C" EMSCRIPTEN_KEEPALIVE void clipdemo_web_click(void *Button) {
   DeliverEvent([&] { static_cast<TButton *>(static_cast<TControl *>(Button))->Click(); });
+}
+
+std::string NativeEditText(const TNativeControl &Edit) {
+  std::string Text(64, '\0');
+  int Length = clipdemo_dom_edit_text(Edit.Element, Text.data(), static_cast<int>(Text.size()));
+  if (Length >= static_cast<int>(Text.size())) {
+    Text.resize(static_cast<size_t>(Length) + 1);
+    Length = clipdemo_dom_edit_text(Edit.Element, Text.data(), static_cast<int>(Text.size()));
+  }
+  Text.resize(static_cast<size_t>(Length));
+  return Text;
+}
+
+void NativeSelectAll(TNativeControl &Edit) {
+  clipdemo_dom_select_all(Edit.Element);
+}
+
+// Enter in a text field, as the page reports it.
+extern "C" EMSCRIPTEN_KEEPALIVE void clipdemo_web_accept(void *Edit) {
+  DeliverEvent([&] { static_cast<TEdit *>(static_cast<TControl *>(Edit))->Accept(); });
 }

@@ -18,6 +18,14 @@ EM_JS(void, clipdemo_dom_set_parent, (int Element, int Parent, const char *Name)
 EM_JS(void, clipdemo_dom_set_text, (int Element, const char *Text), {
   ClipDemoPage.setText(Element, UTF8ToString(Text));
 });
+EM_JS(int, clipdemo_dom_edit_text, (int Edit, char *Buffer, int Size), {
+  const Text = ClipDemoPage.editText(Edit);
+  stringToUTF8(Text, Buffer, Size);
+  return lengthBytesUTF8(Text);
+});
+EM_JS(void, clipdemo_dom_select_all, (int Edit), {
+  ClipDemoPage.selectAll(Edit);
+});
 EM_JS(void, clipdemo_dom_set_marked, (int Label, int First, int Count), {
   ClipDemoPage.setMarked(Label, First, Count);
 });

@@ -5,15 +5,19 @@
 #include <cstdint>
 
 extern "C" {
-// Kinds: a form, a picture (canvas), a push button, a label. Owner is the control the
-// element's events are reported for.
-enum TDomKind { ekForm = 0, ekPicture = 1, ekButton = 2, ekLabel = 3 };
+// Kinds: a form, a picture (canvas), a push button, a label, a text field (<input>). Owner is
+// the control the element's events are reported for.
+enum TDomKind { ekForm = 0, ekPicture = 1, ekButton = 2, ekLabel = 3, ekEdit = 4 };
 int clipdemo_dom_create(int Kind, void *Owner);
 void clipdemo_dom_destroy(int Element);
 void clipdemo_dom_set_bounds(int Element, int Left, int Top, int Width, int Height);
 // Places Element in Parent (0: takes it out of the page) under the id Name.
 void clipdemo_dom_set_parent(int Element, int Parent, const char *Name);
 void clipdemo_dom_set_text(int Element, const char *Text);
+// A text field's text into Buffer (Size bytes, cut short and ended by a 0), and its length in
+// bytes; and the whole text selected.
+int clipdemo_dom_edit_text(int Edit, char *Buffer, int Size);
+void clipdemo_dom_select_all(int Edit);
 // A label's lines First .. First + Count - 1 bold.
 void clipdemo_dom_set_marked(int Label, int First, int Count);
 // clipdemo_web_flush is called once the program's code running now returns.

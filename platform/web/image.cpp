@@ -124,6 +124,19 @@ void NativePictureChanged(TNativeControl &Picture, const TBitmap &Bitmap, const 
   }
 }
 
+// The pointer over the picture at (X, Y) in CSS pixels of it, or held by it anywhere; and the
+// pointer gone from it. Each its own event, apart from the presses.
+extern "C" EMSCRIPTEN_KEEPALIVE void clipdemo_web_move(void *Image, unsigned Shift, double X,
+                                                       double Y) {
+  auto *Picture = static_cast<TImage *>(static_cast<TControl *>(Image));
+  DeliverEvent([&] { Picture->PointerMoved(Shift, PressPixel(X), PressPixel(Y)); });
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void clipdemo_web_leave(void *Image) {
+  auto *Picture = static_cast<TImage *>(static_cast<TControl *>(Image));
+  DeliverEvent([&] { Picture->PointerLeft(); });
+}
+
 // A press of the left, right or middle button, a touch or a pen, at (X, Y) in CSS pixels of
 // the picture, as the page reports it.
 extern "C" EMSCRIPTEN_KEEPALIVE void clipdemo_web_press(void *Image, int Button, unsigned Shift,

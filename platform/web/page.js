@@ -68,14 +68,25 @@ var ClipDemoPage = (function () {
     );
   }
 
+  // CSS pixels of the picture, in fractions: at any devicePixelRatio the pixel under the
+  // pointer.
+  function pictureAt(canvas, event) {
+    const box = canvas.getBoundingClientRect();
+    return [((event.clientX - box.left) * canvas.width) / (box.width || 1),
+            ((event.clientY - box.top) * canvas.height) / (box.height || 1)];
+  }
+
   function press(handle, canvas, event) {
     if (ended) return;
-    const box = canvas.getBoundingClientRect();
-    // CSS pixels of the picture, in fractions: at any devicePixelRatio the pixel under the
-    // pointer.
-    const x = ((event.clientX - box.left) * canvas.width) / (box.width || 1);
-    const y = ((event.clientY - box.top) * canvas.height) / (box.height || 1);
+    const [x, y] = pictureAt(canvas, event);
     _clipdemo_web_press(owners[handle], BUTTON_CODES[event.button], shiftOf(event), x, y);
+  }
+
+  // The pointer's moves, by the rule of presses; a press never waits for one.
+  function move(handle, canvas, event) {
+    if (ended) return;
+    const [x, y] = pictureAt(canvas, event);
+    _clipdemo_web_move(owners[handle], shiftOf(event), x, y);
   }
 
   function wireImage(handle, canvas) {
@@ -95,11 +106,13 @@ var ClipDemoPage = (function () {
     });
     canvas.addEventListener("lostpointercapture", () => holders.delete(canvas));
     canvas.addEventListener("pointermove", (event) => {
-      // A button pressed while another is held: a press like any other.
-      if (!(event.button in BUTTON_CODES)) return;
-      if (!(event.buttons & BUTTON_BITS[event.button])) return; // released, not pressed
-      press(handle, canvas, event);
+      // A button pressed while another is held: a press like any other; else a move.
+      if (event.button in BUTTON_CODES && event.buttons & BUTTON_BITS[event.button])
+        press(handle, canvas, event);
+      else
+        move(handle, canvas, event);
     });
+    canvas.addEventListener("pointerleave", () => ended || _clipdemo_web_leave(owners[handle]));
     // Presses on the picture never move the keyboard focus, open a menu or start a gesture.
     canvas.addEventListener("mousedown", (event) => event.preventDefault());
     canvas.addEventListener("contextmenu", (event) => event.preventDefault());
@@ -112,6 +125,11 @@ var ClipDemoPage = (function () {
   document.addEventListener("contextmenu", (event) => {
     if (holders.size > 0) event.preventDefault();
   });
+
+  // A text field has the keys it types and moves its caret with to itself.
+  function inTextField(event) {
+    return event.target instanceof HTMLInputElement;
+  }
 
   // The keys a form reports (platform/native.h), as their vk codes.
   const KEY_CODES = { " ": 0x20, End: 0x23, Home: 0x24, ArrowLeft: 0x25, ArrowRight: 0x27 };
@@ -139,7 +157,7 @@ var ClipDemoPage = (function () {
     // a used Space clicks no button.
     let usedSpace = false;
     form.addEventListener("keydown", (event) => {
-      if (ended || !(event.key in KEY_CODES)) return;
+      if (ended || !(event.key in KEY_CODES) || inTextField(event)) return;
       if (!_clipdemo_web_key(owners[handle], KEY_CODES[event.key], shiftOf(event))) return;
       event.preventDefault();
       event.stopImmediatePropagation();
@@ -157,6 +175,7 @@ var ClipDemoPage = (function () {
       if (at < 0 || order.length === 0) return;
       let step = 0;
       if (event.key === "Tab") step = event.shiftKey ? -1 : 1;
+      else if (inTextField(event)) return; // the arrows move the caret
       else if (event.key === "ArrowDown" || event.key === "ArrowRight") step = 1;
       else if (event.key === "ArrowUp" || event.key === "ArrowLeft") step = -1;
       if (step === 0) return;
@@ -167,7 +186,7 @@ var ClipDemoPage = (function () {
   }
 
   return {
-    // Kinds: 0 a form, 1 a picture, 2 a push button, 3 a label.
+    // Kinds: 0 a form, 1 a picture, 2 a push button, 3 a label, 4 a text field.
     create(kind, owner) {
       let element;
       if (kind === 3) {
@@ -184,6 +203,16 @@ var ClipDemoPage = (function () {
         element = document.createElement("canvas");
         element.setAttribute("role", "img");
         element.width = element.height = 0;
+      } else if (kind === 4) {
+        element = document.createElement("input");
+        element.type = "text";
+        element.autocomplete = "off";
+        element.spellcheck = false;
+        element.addEventListener("keydown", (event) => {
+          if (ended || event.key !== "Enter" || event.isComposing) return;
+          event.preventDefault();
+          _clipdemo_web_accept(owners[handle]);
+        });
       } else {
         element = document.createElement("button");
         element.type = "button";
@@ -235,7 +264,14 @@ var ClipDemoPage = (function () {
     },
     setText(handle, text) {
       if (labels.has(handle)) setLines(handle, elements[handle], text);
+      else if (elements[handle] instanceof HTMLInputElement) elements[handle].value = text;
       else elements[handle].textContent = text;
+    },
+    editText(handle) {
+      return elements[handle].value;
+    },
+    selectAll(handle) {
+      elements[handle].select();
     },
     setMarked(handle, first, count) {
       labels.set(handle, { first, count });

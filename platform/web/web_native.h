@@ -1,14 +1,16 @@
 // The browser backend, on Emscripten: the page element behind each control, which the backend
 // and its tests reach through. page.js is the page's side of it.
 //
-// Implemented: elements as the page's <div>, <canvas> and <button>, their bounds, parents, ids,
-// texts and accessible names (aria-label, aria-description), labels (a <div> of one <span> per
-// line, a polite live region, the marked lines bold), the form's look (face colour and
+// Implemented: elements as the page's <div>, <canvas>, <button> and <input>, their bounds, parents,
+// ids, texts and accessible names (aria-label, aria-description), labels (a <div> of one <span> per
+// line, a polite live region unless told to be silent, the marked lines bold), text fields (an
+// <input type=text> whose keys the form leaves alone), the form's look (face colour and
 // font, the buttons and labels inheriting it), the focus order (Tab, Shift+Tab and the arrows
 // stay among the form's buttons), the form's keys (a capturing listener on its <div>), show,
 // hide and end (the main form's end takes the other forms off the page too), timers (the
 // browser's intervals), the pictures' changed boxes (put on the canvas once per event, or,
-// for changes made outside one, such as at an animation frame, once that code returns), text
+// for changes made outside one, such as at an animation frame, once that code returns), the
+// pointer's moves and leaving over them (pointermove, pointerleave), text
 // through the browser's canvas text and the font the page ships, system colours, running, and
 // failures (on the page and on standard error). Left out, each for want of anything to act on in a
 // page: the border style (a block of the page has no frame for the user to resize), the screen

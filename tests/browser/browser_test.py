@@ -328,6 +328,62 @@ class PassView(PageTest):
                          cliptrace_steps(300, 200, 560, 200)[0])
 
 
+class PointEntry(PageTest):
+    """The pass view's pointer readout over the form's picture, and its typed-point field: it is
+    reached with Tab, keeps its keys from the view, and Enter enters the point as a press."""
+
+    POINTER = "document.getElementById('PassPointer').textContent"
+
+    def test_pointer_readout_follows_the_pointer_and_empties_off_the_picture(self):
+        b = self.browser
+        self.assertEqual(b.evaluate("[PassPointer.tagName, PassPoint.tagName, PassPoint.type]"
+                                    ".join()"), "DIV,INPUT,text")
+        x0, y0 = self.origin
+        for (x, y), want in (((12.5, 34.5), "12, 34"), ((568.9, 400.2), "568, 400"),
+                             ((0.25, 0.25), "0, 0"), ((300.5, 200.5), "300, 200"),
+                             ((300.5, -3.5), ""), ((100.5, 100.5), "100, 100"),
+                             ((600.5, 100.5), "")):
+            b.mouse("mouseMoved", x0 + x, y0 + y)
+            self.assertEqual(b.evaluate(self.POINTER), want, (x, y))
+        self.assertLikeDesktop([], "moves draw nothing on the form")
+
+    def test_typed_point_after_tab_keeps_its_keys_and_enter_presses(self):
+        b = self.browser
+        self.press(100.5, 100.5)
+        b.evaluate("PassPlay.focus()")
+        b.key("Tab", "Tab", 9)
+        self.assertEqual(b.evaluate("document.activeElement.id"), "PassPoint")
+        step = b.evaluate(NEXT_FRAME % "PassText.textContent")
+
+        def type_text(text):
+            for c in text:
+                if c == " ":
+                    b.key(" ", "Space", 32, " ")
+                else:
+                    b.key(c, "Digit" + c, 48 + int(c), c)
+        type_text("30 200")
+        b.key("Home", "Home", 36)
+        b.key("ArrowRight", "ArrowRight", 39)
+        b.key("ArrowRight", "ArrowRight", 39)
+        type_text("0")
+        self.assertEqual(b.evaluate("PassPoint.value"), "300 200")
+        self.assertEqual(b.evaluate("[PassPlay.textContent, PassText.textContent].join('|')"),
+                         "Play|" + step, "Space and the arrows were the field's")
+        b.key("Enter", "Enter", 13, "\r")
+        self.assertEqual(b.evaluate("PassPoint.value"), "")
+        self.assertEqual(b.evaluate("document.activeElement.id"), "PassPoint")
+        self.assertLikeDesktop([(100, 100), (300, 200)], "a typed point is a press")
+        type_text("600 5")
+        b.key("Enter", "Enter", 13, "\r")
+        self.assertEqual(b.evaluate(
+            "[PassPoint.value, PassPoint.selectionStart, PassPoint.selectionEnd, "
+            "PassPoint.getAttribute('aria-description')].join()"), "600 5,0,5,X 0..568, Y 0..400")
+        self.assertEqual(b.evaluate("[PassPointer.getAttribute('aria-live'), "
+                                    "PassPointHint.getAttribute('aria-live')].join()"),
+                         "off,polite", "the readout is not said at every move; the refusal is")
+        self.assertLikeDesktop([(100, 100), (300, 200)], "a refused point enters nothing")
+
+
 class Capture(PageTest):
     def test_left_press_captures_the_pointer_for_chorded_presses_outside(self):
         b = self.browser

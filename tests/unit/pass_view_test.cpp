@@ -6,12 +6,15 @@
 #include "trace/trace_format.h"
 #include "window/main_form.h"
 #include "window/pass_view.h"
+#include "window/typed_point.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -204,6 +207,133 @@ TEST_F(PassViewTest, FormsPictureIsUnchangedByTheView) {
   const auto Plain = Run(false), Watched = Run(true);
   EXPECT_TRUE(Plain.first == Watched.first);
   EXPECT_EQ(Plain.second, Watched.second);
+}
+
+// ---- The pointer readout and the typed point.
+
+TEST(TypedPoint, TwoIntegersApartBySpacesOrAComma) {
+  struct Case {
+    const char *Text;
+    std::optional<TPoint> Want;
+  } Cases[] = {
+      {"100 200", TPoint{100, 200}},
+      {"100, 200", TPoint{100, 200}},
+      {"  7\t,8  ", TPoint{7, 8}},
+      {"0,0", TPoint{0, 0}},
+      {"-5   -6", TPoint{-5, -6}},
+      {"2147483647 -2147483648", TPoint{2147483647, -2147483647 - 1}},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {"100", std::nullopt},
+      {"100,", std::nullopt},
+      {"100 200 300", std::nullopt},
+      {"100,,200", std::nullopt},
+      {"1.5 2", std::nullopt},
+      {"12-3", std::nullopt},
+      {"+1 2", std::nullopt},
+      {"x 2", std::nullopt},
+      {"2147483648 0", std::nullopt},
+      {"1; 2", std::nullopt},
+  };
+  for (const Case &C : Cases) EXPECT_EQ(ParseTypedPoint(C.Text), C.Want) << '"' << C.Text << '"';
+}
+
+TEST_F(PassViewTest, PointerReadoutFollowsThePointerOverTheFormsPicture) {
+  EXPECT_EQ(View->PassPointer->Native().Id, "PassPointer");
+  EXPECT_EQ(View->PassPointer->Caption(), "");
+  EXPECT_FALSE(View->PassPointer->Native().Announced) << "not said at every move";
+  EXPECT_TRUE(View->PassPointHint->Native().Announced);
+  TImage &Picture = *Form->Image1;
+  const size_t Drawn = Picture.Native().Changed.size();
+  struct Step {
+    std::function<void()> Do;
+    const char *Want;
+  } Steps[] = {
+      {[&] { HeadlessPointerMove(Picture, 12, 34); }, "12, 34"},
+      {[&] { HeadlessPointerMove(Picture, 568, 400); }, "568, 400"},
+      {[&] { HeadlessPointerMove(Picture, 569, 400); }, ""}, // held outside: a leave
+      {[&] { HeadlessPointerMove(Picture, 0, 0); }, "0, 0"},
+      {[&] { HeadlessPointerMove(Picture, 0, -1); }, ""},
+      {[&] { HeadlessPointerMove(Picture, 300, 200, ssLeft); }, "300, 200"},
+      {[&] { HeadlessPointerLeave(Picture); }, ""},
+      {[&] { HeadlessPointerLeave(Picture); }, ""},
+  };
+  for (size_t I = 0; I < std::size(Steps); ++I) {
+    Steps[I].Do();
+    EXPECT_EQ(View->PassPointer->Caption(), Steps[I].Want) << "step " << I;
+  }
+  EXPECT_EQ(LastPoint, (TPoint{0, 0})) << "moves enter nothing";
+  EXPECT_EQ(Picture.Native().Changed.size(), Drawn) << "moves draw nothing on the form";
+}
+
+// Typed points go to the form's handler as presses, so the picture and the view are exactly a
+// press's; what a press on the picture could not give is refused, the text kept selected.
+TEST_F(PassViewTest, TypedPointIsEnteredAsAPressOrRefused) {
+  EXPECT_EQ(View->PassPoint->Native().Id, "PassPoint");
+  const std::vector<TNativeControl *> &Order = View->Native().FocusOrder;
+  ASSERT_FALSE(Order.empty());
+  EXPECT_EQ(Order.back(), &View->PassPoint->Native()) << "after the buttons";
+  EXPECT_EQ(View->PassPointCaption->Caption(), "Point (X Y):");
+  struct Case {
+    const char *Typed;
+    std::optional<TPoint> Entered; // nullopt: refused
+    const char *Hint;
+  } Cases[] = {
+      {"300 200", TPoint{300, 200}, ""},
+      {" 27 , 349 ", TPoint{27, 349}, ""},
+      {"154,362", TPoint{154, 362}, ""},
+      {"568 400", TPoint{568, 400}, ""},
+      {"0 0", TPoint{0, 0}, ""},
+      {"569 10", std::nullopt, "X 0..568, Y 0..400"},
+      {"10 -1", std::nullopt, "X 0..568, Y 0..400"},
+      {"1e3 5", std::nullopt, "Two integers: X Y"},
+      {"5", std::nullopt, "Two integers: X Y"},
+  };
+  for (const Case &C : Cases) {
+    SCOPED_TRACE(C.Typed);
+    const TPoint Before = LastPoint;
+    const TBitmap &B = *Form->Image1->Picture();
+    const std::vector<uint32_t> Pixels(B.Bits(), B.Bits() + B.Width() * B.Height());
+    HeadlessType(*View->PassPoint, C.Typed, true);
+    EXPECT_EQ(View->PassPointHint->Caption(), C.Hint);
+    EXPECT_EQ(View->PassPoint->Native().AccessibleDescription, C.Hint);
+    if (C.Entered) {
+      EXPECT_EQ(LastPoint, *C.Entered);
+      EXPECT_EQ(View->Steps().Source, (TSegment{Before, *C.Entered}));
+      EXPECT_EQ(View->PassPoint->Text(), "");
+    } else {
+      EXPECT_EQ(LastPoint, Before);
+      EXPECT_TRUE(std::vector<uint32_t>(B.Bits(), B.Bits() + B.Width() * B.Height()) == Pixels);
+      EXPECT_EQ(View->PassPoint->Text(), C.Typed);
+      EXPECT_TRUE(View->PassPoint->Native().Selected);
+    }
+  }
+}
+
+TEST_F(PassViewTest, TypedPointsDrawWhatPressesDraw) {
+  const std::vector<TPoint> Points{{27, 349}, {154, 362}, {300, 200}, {568, 0}, {50, 359}};
+  auto Run = [&Points](bool Typed) {
+    HeadlessReset();
+    LastPoint = {0, 0};
+    TForm1 F(nullptr);
+    F.Create();
+    TPassView V(nullptr);
+    V.Create();
+    V.Watch(F);
+    for (const TPoint &P : Points) {
+      if (Typed)
+        HeadlessType(*V.PassPoint, std::to_string(P.X) + " " + std::to_string(P.Y), true);
+      else
+        F.Image1->OnMouseDown(F.Image1, mbLeft, 0, P.X, P.Y);
+    }
+    const TBitmap &B = *F.Image1->Picture();
+    return std::make_tuple(std::vector<uint32_t>(B.Bits(), B.Bits() + B.Width() * B.Height()),
+                           F.Image1->Native().Changed, V.Steps().Source);
+  };
+  const auto Pressed = Run(false), Typed = Run(true);
+  EXPECT_TRUE(std::get<0>(Pressed) == std::get<0>(Typed));
+  EXPECT_EQ(std::get<1>(Pressed), std::get<1>(Typed));
+  EXPECT_EQ(std::get<2>(Pressed), std::get<2>(Typed));
 }
 
 } // namespace

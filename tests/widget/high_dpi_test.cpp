@@ -173,6 +173,40 @@ TEST_F(ScaledFormTest, PressEntersThePixelShownUnderThePointerAtEveryEdge) {
   EXPECT_EQ(Wrong, 0) << "of " << 2 * Devices.size() << " presses";
 }
 
+// A move of the pointer reports the pixel that a press at the same device pixel enters, at
+// every edge, and a leave where the device pixel shows the form.
+TEST_F(ScaledFormTest, MoveReportsThePixelAPressEntersAtEveryEdge) {
+  PaintCodes();
+  const QImage S = Screen();
+  std::optional<QPoint> Over;
+  Form->Image1->OnMouseMove = [&Over](TObject *, TShiftState, int X, int Y) { Over = {X, Y}; };
+  Form->Image1->OnMouseLeave = [&Over](TObject *) { Over.reset(); };
+  const int Left = std::lround(8 * Scale), Right = std::lround(577 * Scale);
+  const int Top = std::lround(8 * Scale), Bottom = std::lround(409 * Scale);
+  std::vector<QPoint> Devices;
+  for (int X = Left - 3; X < Right + 3; X += 7)
+    for (int Y : {Top - 2, Top - 1, Top, Top + 1, Bottom - 2, Bottom - 1, Bottom, Bottom + 1})
+      Devices.emplace_back(X, Y);
+  for (int Y = Top - 3; Y < Bottom + 3; Y += 7)
+    for (int X : {Left - 2, Left - 1, Left, Left + 1, Right - 2, Right - 1, Right, Right + 1})
+      Devices.emplace_back(X, Y);
+  int Wrong = 0;
+  for (const QPoint D : Devices) {
+    const QPointF Local(D.x() / Scale, D.y() / Scale);
+    qt_handleMouseEvent(Handle(), Local, Handle()->mapToGlobal(Local), Qt::NoButton, Qt::NoButton,
+                        QEvent::MouseMove, Qt::NoModifier, ++QTest::lastMouseTimestamp);
+    const std::optional<QPoint> Shown = Decode(S.pixel(D));
+    if (Over != Shown && ++Wrong <= 10)
+      ADD_FAILURE() << "device " << D.x() << "," << D.y() << " shows "
+                    << (Shown ? QString("%1,%2").arg(Shown->x()).arg(Shown->y()).toStdString()
+                              : "the form")
+                    << ", the move reported "
+                    << (Over ? QString("%1,%2").arg(Over->x()).arg(Over->y()).toStdString()
+                             : "none");
+  }
+  EXPECT_EQ(Wrong, 0) << "of " << Devices.size() << " moves";
+}
+
 // A left press on the picture still captures on a scaled screen: a right press far outside
 // enters the picture pixel that lies under it, counted in the same device pixels.
 TEST_F(ScaledFormTest, CapturedPressOutsideIsCountedInDevicePixels) {

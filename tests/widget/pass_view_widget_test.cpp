@@ -7,6 +7,7 @@
 #include "window/pass_view.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextDocument>
 
@@ -68,6 +69,75 @@ TEST_F(PassViewWidgetTest, KeysStepBeforeTheFocusedButtonAndPlayRunsOnTheTimer) 
   EXPECT_FALSE(View->Playing());
   // The main form has no key handler: its keys are its own, as without the view.
   EXPECT_FALSE(Form->OnKeyDown);
+}
+
+// ---- The pointer readout and the typed point.
+
+TEST_F(PassViewWidgetTest, PointerReadoutFollowsThePointerOverTheFormsPicture) {
+  auto *Readout = static_cast<QLabel *>(WidgetOf(*View->PassPointer));
+  const auto Shown = [&] {
+    QTextDocument Doc;
+    Doc.setHtml(Readout->text());
+    return Doc.toPlainText().toStdString();
+  };
+  struct Step {
+    QPoint At; // in the form's client area: the picture is at (8, 8)
+    const char *Want;
+  } Steps[] = {{{8 + 12, 8 + 34}, "12, 34"},
+               {{8 + 568, 8 + 400}, "568, 400"},
+               {{8 + 569, 8 + 200}, ""},
+               {{8, 8}, "0, 0"},
+               {{620, 60}, ""},
+               {{8 + 300, 8 + 200}, "300, 200"},
+               {{8 + 300, 7}, ""}};
+  for (const Step &S : Steps) {
+    QTest::mouseMove(Handle(), S.At);
+    EXPECT_EQ(View->PassPointer->Caption(), S.Want) << S.At.x() << "," << S.At.y();
+    EXPECT_EQ(Shown(), S.Want);
+  }
+  EXPECT_EQ(LastPoint, (TPoint{0, 0})) << "moves enter nothing";
+}
+
+// Tab reaches the field after the buttons; while it has the focus Space and the arrows type
+// and move the caret instead of stepping; Enter enters the point as the same press would.
+TEST_F(PassViewWidgetTest, TypedPointIsEnteredWithEnterAndKeepsItsKeys) {
+  Press(560, 395);
+  View->GoTo(1);
+  auto *Field = static_cast<QLineEdit *>(WidgetOf(*View->PassPoint));
+  QWidget *ViewWindow = WidgetOf(*View);
+  const auto Type = [ViewWindow](const char *Text) {
+    for (const char *C = Text; *C; ++C) QTest::keyClick(ViewWindow->windowHandle(), *C);
+  };
+  ViewWindow->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(ViewWindow));
+  WidgetOf(*View->PassPlay)->setFocus();
+  QTest::keyClick(ViewWindow->windowHandle(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), Field);
+  Type("30 200");
+  QTest::keyClick(ViewWindow->windowHandle(), Qt::Key_Home);
+  QTest::keyClick(ViewWindow->windowHandle(), Qt::Key_Right);
+  QTest::keyClick(ViewWindow->windowHandle(), Qt::Key_Right);
+  Type("0");
+  EXPECT_EQ(Field->text(), "300 200");
+  EXPECT_EQ(View->Step(), 1u) << "the keys were the field's";
+  EXPECT_FALSE(View->Playing());
+  QTest::keyClick(ViewWindow->windowHandle(), Qt::Key_Return);
+  EXPECT_EQ(LastPoint, (TPoint{300, 200}));
+  EXPECT_EQ(Field->text(), "");
+  EXPECT_EQ(View->Steps().Source, (TSegment{{560, 395}, {300, 200}}));
+  const std::vector<uint32_t> Typed = Pixels();
+  // Refused: the text stays, selected, and nothing is entered.
+  Type("600 5");
+  QTest::keyClick(ViewWindow->windowHandle(), Qt::Key_Enter);
+  EXPECT_EQ(Field->selectedText(), "600 5");
+  EXPECT_EQ(View->PassPointHint->Caption(), "X 0..568, Y 0..400");
+  EXPECT_EQ(LastPoint, (TPoint{300, 200}));
+  // The same two points pressed from the start picture give the same picture.
+  static_cast<QPushButton *>(WidgetOf(*Form->Button2))->click();
+  LastPoint = {0, 0};
+  Press(560, 395);
+  Press(300, 200);
+  EXPECT_TRUE(Pixels() == Typed);
 }
 
 } // namespace

@@ -62,7 +62,9 @@ struct TScene {
   TPoint Last;
 };
 
+// Empty for a picture not drawn on yet, which shows white.
 std::vector<uint32_t> Pixels(const TImage &Image) {
+  if (!Image.Picture()) return {};
   const TBitmap &B = *Image.Picture();
   return {B.Bits(), B.Bits() + static_cast<size_t>(B.Width()) * B.Height()};
 }

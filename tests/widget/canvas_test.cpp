@@ -1,6 +1,7 @@
 // The canvas's pixel rules, one small picture per case: '.' untouched (white), 'P' pen,
 // 'b' brush. Then cut-off at the border against an uncut reference, far-out coordinates,
 // text, system colours and the reported boxes.
+#include "geometry/wide_int.h"
 #include "platform/canvas.h"
 
 #include <QApplication>
@@ -143,8 +144,8 @@ TEST(Canvas, CutOffMatchesTheUncutShape) {
 // (2^15) past which its rows are found with 128-bit products: every box up to 40 x 40 whole,
 // and windows of boxes just below, at and above the limit, against the inside rule itself.
 TEST(Canvas, EllipsePixelsAreThoseInsideAtEverySize) {
-  const auto Inside = [](__int128 W, __int128 H, __int128 Column, __int128 Row) {
-    const __int128 X = 2 * Column + 1 - W, Y = 2 * Row + 1 - H;
+  const auto Inside = [](Int128 W, Int128 H, Int128 Column, Int128 Row) {
+    const Int128 X = 2 * Column + 1 - W, Y = 2 * Row + 1 - H;
     return X * X * H * H + Y * Y * W * W <= W * W * H * H;
   };
   const auto Check = [&](int W, int H, int Left, int Top, TBitmap &Bitmap) {

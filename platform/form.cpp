@@ -3,6 +3,7 @@
 #include "platform/button.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/list_box.h"
 #include "platform/native.h"
 
 #include <algorithm>
@@ -34,10 +35,10 @@ void TForm::SetPosition(int Left, int Top) {
   NativeSetScreenPosition(Native(), Left, Top);
 }
 
-void TForm::SetFocusOrder(const std::vector<TButton *> &Buttons) {
+void TForm::SetFocusOrder(const std::vector<TControl *> &Controls) {
   std::vector<TNativeControl *> Elements;
-  Elements.reserve(Buttons.size());
-  for (TButton *Button : Buttons) Elements.push_back(&Button->Native());
+  Elements.reserve(Controls.size());
+  for (TControl *Control : Controls) Elements.push_back(&Control->Native());
   NativeSetFocusOrder(Native(), Elements);
 }
 
@@ -97,6 +98,7 @@ private:
     TControl *Control = nullptr;
     TButton *Button = nullptr;
     TLabel *Label = nullptr;
+    TListBox *List = nullptr;
     if (C.Class == "TImage" && std::holds_alternative<TImage **>(Slot->second.Field)) {
       Control = *std::get<TImage **>(Slot->second.Field) =
           FForm.Own(std::make_unique<TImage>(&FForm));
@@ -106,6 +108,9 @@ private:
     } else if (C.Class == "TLabel" && std::holds_alternative<TLabel **>(Slot->second.Field)) {
       Control = Label = *std::get<TLabel **>(Slot->second.Field) =
           FForm.Own(std::make_unique<TLabel>(&FForm));
+    } else if (C.Class == "TListBox" && std::holds_alternative<TListBox **>(Slot->second.Field)) {
+      Control = List = *std::get<TListBox **>(Slot->second.Field) =
+          FForm.Own(std::make_unique<TListBox>(&FForm));
     } else {
       throw ELayoutError(At + ": class \"" + C.Class + "\" does not match the published field");
     }
@@ -117,25 +122,29 @@ private:
     if (C.Text && !Button && !Label) throw ELayoutError(At + ".text: unknown property");
     if (C.Text && Button) Button->SetCaption(*C.Text);
     if (C.Text && Label) Label->SetCaption(*C.Text);
-    if (Button) FButtons.push_back(Button);
+    if (Button || List) FFocusable.push_back(Control);
     if (C.AccessibleName) Control->SetAccessibleName(*C.AccessibleName);
     if (C.AccessibleDescription) Control->SetAccessibleDescription(*C.AccessibleDescription);
     return Control;
   }
 
-  // The tab stops in their order, then the buttons that have none, in the layout's order.
+  // The tab stops in their order, then the buttons and list boxes that have none, in the
+  // layout's order.
   void BindFocusOrder() {
-    std::vector<TButton *> Order;
+    std::vector<TControl *> Order;
     for (const std::string &Name : FLayout.TabStops) {
-      auto It = std::find_if(FButtons.begin(), FButtons.end(),
-                             [&](TButton *B) { return B->Name == Name; });
-      if (It == FButtons.end())
+      auto It = std::find_if(FFocusable.begin(), FFocusable.end(),
+                             [&](TControl *C) { return C->Name == Name; });
+      if (It == FFocusable.end())
         throw ELayoutError(FWhere + ": tab stop \"" + Name + "\" is no button");
       if (std::find(Order.begin(), Order.end(), *It) == Order.end()) Order.push_back(*It);
     }
-    for (TButton *B : FButtons)
-      if (std::find(Order.begin(), Order.end(), B) == Order.end()) Order.push_back(B);
-    for (size_t I = 0; I < Order.size(); ++I) Order[I]->TabOrder = static_cast<int>(I);
+    for (TControl *C : FFocusable)
+      if (std::find(Order.begin(), Order.end(), C) == Order.end()) Order.push_back(C);
+    for (size_t I = 0; I < Order.size(); ++I) {
+      if (auto *Button = dynamic_cast<TButton *>(Order[I])) Button->TabOrder = static_cast<int>(I);
+      if (auto *List = dynamic_cast<TListBox *>(Order[I])) List->TabOrder = static_cast<int>(I);
+    }
     FForm.SetFocusOrder(Order);
   }
 
@@ -152,6 +161,7 @@ private:
     auto &H = Handler->second.Handler;
     auto *Image = dynamic_cast<TImage *>(Control->second);
     auto *Button = dynamic_cast<TButton *>(Control->second);
+    auto *List = dynamic_cast<TListBox *>(Control->second);
     if (Control->second == &FForm && C.Event == "OnCreate" &&
         std::holds_alternative<TNotifyEvent>(H))
       FForm.OnCreate = std::get<TNotifyEvent>(H);
@@ -160,6 +170,8 @@ private:
       FForm.OnKeyDown = std::get<TKeyEvent>(H);
     else if (Button && C.Event == "OnClick" && std::holds_alternative<TNotifyEvent>(H))
       Button->OnClick = std::get<TNotifyEvent>(H);
+    else if (List && C.Event == "OnClick" && std::holds_alternative<TNotifyEvent>(H))
+      List->OnClick = std::get<TNotifyEvent>(H);
     else if (Image && C.Event == "OnMouseDown" && std::holds_alternative<TMouseEvent>(H))
       Image->OnMouseDown = std::get<TMouseEvent>(H);
     else
@@ -184,7 +196,7 @@ private:
   const TLayout &FLayout;
   const std::string FWhere;
   std::map<std::string, TControl *> FMade; // by name, the form itself included
-  std::vector<TButton *> FButtons;         // in the layout's order
+  std::vector<TControl *> FFocusable;      // buttons and list boxes, in the layout's order
 };
 
 } // namespace

@@ -32,8 +32,9 @@ public:
   void SetClientSize(int Width, int Height);
   // Where the window's frame goes on the screen.
   void SetPosition(int Left, int Top);
-  // Tab and Shift+Tab move through Buttons in this order; the first has the focus at start.
-  void SetFocusOrder(const std::vector<TButton *> &Buttons);
+  // Tab and Shift+Tab move through Controls (buttons and list boxes) in this order; the first
+  // has the focus at start.
+  void SetFocusOrder(const std::vector<TControl *> &Controls);
   TNotifyEvent OnCreate;
   // The keys the backend reports (platform/native.h) while the form or one of its controls
   // has the focus, before the focused control sees them.

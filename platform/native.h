@@ -30,13 +30,13 @@ struct TNativeControl;
 struct TNativeTimer;
 struct TNativeApplication;
 
-enum class TElementKind { Form, Picture, Button, Label };
+enum class TElementKind { Form, Picture, Button, Label, ListBox };
 
 // ---- Elements
 // A new element for Owner, which it reports its input to: a picture's presses through Owner's
 // OnMouseDown, a button's clicks through Click(), a form's keys through KeyDown (see Forms).
-// Owner is a TForm, TImage, TButton or TLabel as Kind says, already of that class, and
-// outlives the element.
+// A list box's picks through Pick(). Owner is a TForm, TImage, TButton, TLabel or TListBox as
+// Kind says, already of that class, and outlives the element.
 TNativeControl *NativeCreate(TElementKind Kind, TControl &Owner);
 // Removes the element from the screen and frees it; the children are gone already.
 void NativeDestroy(TNativeControl *Element);
@@ -59,8 +59,9 @@ void NativeSetClientSize(TNativeControl &Form, TFormBorderStyle Style, int Width
 void NativeSetScreenPosition(TNativeControl &Form, int Left, int Top);
 // The face colour and the font of the form and its buttons.
 void NativeSetLook(TNativeControl &Form, TColor Color, const TFont &Font);
-// Tab and Shift+Tab (and the arrows) move through Buttons in this order, and round; the first
-// has the focus when the form is shown.
+// Tab and Shift+Tab (and the arrows, but in a list box) move through Buttons, the form's
+// buttons and list boxes, in this order, and round; the first has the focus when the form is
+// shown.
 void NativeSetFocusOrder(TNativeControl &Form, const std::vector<TNativeControl *> &Buttons);
 void NativeShow(TNativeControl &Form, const std::string &Name);
 bool NativeVisible(const TNativeControl &Form);
@@ -82,6 +83,14 @@ void NativeEnd(TNativeControl &Form);
 // marks none. Text set later keeps the marks by line number.
 void NativeSetMarkedLines(TNativeControl &Label, int First, int Count);
 
+// ---- List boxes
+// One line an item, in the form's font, scrolled to show the selected one. Item goes at the
+// end; Index -1 selects none. The user's pick of an item (a click, or Up and Down while the
+// list has the focus) goes to the owner's Pick; selecting from here reports nothing.
+void NativeListAddItem(TNativeControl &List, const std::string &Item);
+void NativeListClear(TNativeControl &List);
+void NativeListSetIndex(TNativeControl &List, int Index);
+
 // ---- Timers
 // A timer for Owner, stopped: while enabled it calls Owner.Timer() every Interval
 // milliseconds (Interval > 0), from the event loop, as an event of its own.
@@ -94,6 +103,11 @@ void NativeTimerDestroy(TNativeTimer *Timer);
 // picture the element shows, have changed (Box is never empty and lies inside the bitmap).
 // The backend shows them by the end of the event being handled, and nothing else of it.
 void NativePictureChanged(TNativeControl &Picture, const TBitmap &Bitmap, const TRect &Box);
+
+// ---- The clipboard
+// Text in place of what the clipboard held, for any program to paste. The page can write it
+// only while it handles a click of the user's, which is where the program calls it.
+void NativeSetClipboardText(const std::string &Text);
 
 // ---- Text and colours
 int NativeTextWidth(const TFont &Font, const std::string &Text);

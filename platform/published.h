@@ -12,18 +12,20 @@
 class TButton;
 class TImage;
 class TLabel;
+class TListBox;
 
 class TPublished {
 public:
   void Component(const std::string &Name, TImage *&Field) { FComponents[Name] = {&Field}; }
   void Component(const std::string &Name, TButton *&Field) { FComponents[Name] = {&Field}; }
   void Component(const std::string &Name, TLabel *&Field) { FComponents[Name] = {&Field}; }
+  void Component(const std::string &Name, TListBox *&Field) { FComponents[Name] = {&Field}; }
   void Handler(const std::string &Name, TNotifyEvent Handler) { FHandlers[Name] = {Handler}; }
   void Handler(const std::string &Name, TMouseEvent Handler) { FHandlers[Name] = {Handler}; }
   void Handler(const std::string &Name, TKeyEvent Handler) { FHandlers[Name] = {Handler}; }
 
   struct TComponentSlot {
-    std::variant<TImage **, TButton **, TLabel **> Field;
+    std::variant<TImage **, TButton **, TLabel **, TListBox **> Field;
     bool Used = false;
   };
   struct THandlerSlot {

@@ -1,12 +1,12 @@
 // The headless backend: everything in memory, no toolkit, no display. It lets the form, the
 // layout's binding and the program's handlers run in unit tests and records what they asked.
 //
-// Implemented: every element, bounds, parents, texts, labels' marked lines, accessible names,
-// the look, the focus order, show, hide and end, timers (they run when a test ticks them,
-// HeadlessTick), the pictures' changed boxes, text metrics (a fixed pitch, see
-// HeadlessAdvance), system colours (the desktop toolkit's default palette, so that pictures
-// match the desktop's outside the text), starting, a run that delivers scripted events, and
-// failures (recorded, and written to standard error).
+// Implemented: every element, bounds, parents, texts, labels' marked lines, list boxes' items
+// and selection, the clipboard (recorded), accessible names, the look, the focus order, show,
+// hide and end, timers (they run when a test ticks them, HeadlessTick), the pictures' changed
+// boxes, text metrics (a fixed pitch, see HeadlessAdvance), system colours (the desktop
+// toolkit's default palette, so that pictures match the desktop's outside the text), starting,
+// a run that delivers scripted events, and failures (recorded, and written to standard error).
 // Left out: drawing glyphs (text is recorded, its cell is filled by the library as on every
 // backend, and no pixel of ink is set), because glyphs are a font engine's and no test here
 // may depend on one; keys, focus moves and pointer capture, which are the toolkits' own and
@@ -39,6 +39,9 @@ struct TNativeControl {
   std::vector<TRect> Changed;
   // A label's marked lines.
   int MarkedFirst = 0, MarkedCount = 0;
+  // A list box's items and selected item (-1: none).
+  std::vector<std::string> Items;
+  int ItemIndex = -1;
 };
 
 struct TNativeTimer {
@@ -63,6 +66,7 @@ struct THeadlessText {
 struct THeadlessRecord {
   std::vector<THeadlessText> Texts;
   std::vector<std::string> Reported; // lines said through NativeReportFailure
+  std::vector<std::string> Clipboard; // every text put on the clipboard, the last one on it
   // What the event loop delivers, in order, once Run shows the main form; the loop ends when
   // the main form does, or when these run out.
   std::vector<std::function<void()>> Events;

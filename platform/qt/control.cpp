@@ -3,6 +3,7 @@
 #include "platform/form.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/list_box.h"
 #include "platform/qt/qt_widget.h"
 
 #include <QPushButton>
@@ -21,6 +22,9 @@ TNativeControl *NativeCreate(TElementKind Kind, TControl &Owner) {
     break;
   case TElementKind::Label:
     Widget = NewLabelWidget(static_cast<TLabel &>(Owner));
+    break;
+  case TElementKind::ListBox:
+    Widget = NewListBoxWidget(static_cast<TListBox &>(Owner));
     break;
   }
   return new TNativeControl{Kind, Widget};

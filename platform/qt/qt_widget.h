@@ -6,7 +6,8 @@
 // event filter on each child), pictures are widgets that paint their bitmap (each
 // device pixel showing the picture pixel its centre lies on, at any scale) and deliver presses
 // by the same rule, buttons are QPushButtons that are never default, labels are QLabels of
-// rich text (each line escaped, the marked ones bold), timers are QTimers, text comes from
+// rich text (each line escaped, the marked ones bold), list boxes are QListWidgets, the
+// clipboard is the application's, timers are QTimers, text comes from
 // Qt's font engine, system colours from its palette, and the start explains a failed one in one
 // line (start_failure.h). Left out: nothing of the list, but the polite announcement of a label's
 // new text, which Qt's accessibility has no event for; a screen reader reads the label when it is
@@ -24,6 +25,7 @@ class TButton;
 class TForm;
 class TImage;
 class TLabel;
+class TListBox;
 
 struct TNativeControl {
   TElementKind Kind;
@@ -39,5 +41,6 @@ QWidget *NewFormWidget(TForm &Form);
 QWidget *NewPictureWidget(TImage &Image);
 QWidget *NewButtonWidget(TButton &Owner);
 QWidget *NewLabelWidget(TLabel &Owner);
+QWidget *NewListBoxWidget(TListBox &Owner);
 // A label's text set anew.
 void SetLabelText(QWidget *Label, const std::string &Text);

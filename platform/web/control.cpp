@@ -12,6 +12,7 @@ TNativeControl *NativeCreate(TElementKind Kind, TControl &Owner) {
   const int Code = Kind == TElementKind::Form      ? ekForm
                    : Kind == TElementKind::Picture ? ekPicture
                    : Kind == TElementKind::Label   ? ekLabel
+                   : Kind == TElementKind::ListBox ? ekListBox
                                                    : ekButton;
   auto *E = new TNativeControl;
   E->Kind = Kind;

@@ -1,11 +1,14 @@
 // The browser backend, on Emscripten: the page element behind each control, which the backend
 // and its tests reach through. page.js is the page's side of it.
 //
-// Implemented: elements as the page's <div>, <canvas> and <button>, their bounds, parents, ids,
-// texts and accessible names (aria-label, aria-description), labels (a <div> of one <span> per
-// line, a polite live region, the marked lines bold), the form's look (face colour and
-// font, the buttons and labels inheriting it), the focus order (Tab, Shift+Tab and the arrows
-// stay among the form's buttons), the form's keys (a capturing listener on its <div>), show,
+// Implemented: elements as the page's <div>, <canvas>, <button> and <select>, their bounds,
+// parents, ids, texts and accessible names (aria-label, aria-description), list boxes (a
+// <select> shown as a list, its options the items, its change the user's pick), the clipboard
+// (the browser's, written from the user's click, by an older way where that is refused),
+// labels (a <div> of one <span> per line, a polite live region, the marked lines bold), the
+// form's look (face colour and font, the buttons and labels inheriting it), the focus order
+// (Tab, Shift+Tab and the arrows stay among the form's buttons and lists; a list keeps its own
+// arrows), the form's keys (a capturing listener on its <div>), show,
 // hide and end (the main form's end takes the other forms off the page too), timers (the
 // browser's intervals), the pictures' changed boxes (put on the canvas once per event, or,
 // for changes made outside one, such as at an animation frame, once that code returns), text

@@ -192,8 +192,9 @@ void TPassView::Draw() {
   PassOutline->SetMarkedLines(static_cast<int>(FSteps.Steps[FStep].Outline), 1);
 }
 
+// No words: the same in every language.
 std::string TPassView::HistoryText(size_t Number, const TSegment &Segment) {
-  return Format(Tr("{0}. {1} → {2}"),
+  return Format("{0}. {1} → {2}",
                 {std::to_string(Number), PointText(Segment.P1), PointText(Segment.P2)});
 }
 

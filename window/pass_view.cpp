@@ -1,8 +1,8 @@
 #include "window/pass_view.h"
+#include "platform/clipboard.h"
 #include "trace/clip_trace.h"
 #include "trace/trace_format.h"
 #include "trace/translation.h"
-#include "platform/clipboard.h"
 #include "window/main_form.h"
 #include "window/pass_picture.h"
 

@@ -65,7 +65,7 @@ struct THeadlessText {
 // Everything recorded since the last HeadlessReset.
 struct THeadlessRecord {
   std::vector<THeadlessText> Texts;
-  std::vector<std::string> Reported; // lines said through NativeReportFailure
+  std::vector<std::string> Reported;  // lines said through NativeReportFailure
   std::vector<std::string> Clipboard; // every text put on the clipboard, the last one on it
   // What the event loop delivers, in order, once Run shows the main form; the loop ends when
   // the main form does, or when these run out.

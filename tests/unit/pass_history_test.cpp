@@ -12,6 +12,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -124,8 +125,8 @@ TEST_F(PassHistoryTest, CopiedPointsReadBackToTheSameSegments) {
   ASSERT_EQ(Headless().Clipboard.size(), 1u);
   EXPECT_EQ(Headless().Clipboard.back(), "");
 
-  const std::vector<TPoint> Points{{27, 349}, {154, 362}, {-1000000, 5}, {1000000, -300},
-                                   {518, 350}, {518, 350},  {0, 0}};
+  const std::vector<TPoint> Points{{27, 349},  {154, 362}, {-1000000, 5}, {1000000, -300},
+                                   {518, 350}, {518, 350}, {0, 0}};
   for (size_t I = 0; I < Points.size(); ++I) {
     if (I == 3) Form->Button2->Click();
     if (I == 2 || I == 5) View->ShowPending();
@@ -137,6 +138,7 @@ TEST_F(PassHistoryTest, CopiedPointsReadBackToTheSameSegments) {
   const TRun Run = RunCli({"--json", "--points", "-"}, Text);
   ASSERT_EQ(Run.Status, 0) << Run.Err;
   std::vector<TSegment> Want;
+  Want.reserve(Points.size());
   TPoint From{0, 0};
   for (const TPoint &P : Points) Want.push_back({std::exchange(From, P), P});
   EXPECT_EQ(SegmentsOf(Run.Out), Want);

@@ -4,6 +4,7 @@
 #include "platform/edit.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/list_box.h"
 #include "platform/native.h"
 
 #include <algorithm>
@@ -99,6 +100,7 @@ private:
     TButton *Button = nullptr;
     TLabel *Label = nullptr;
     TEdit *Edit = nullptr;
+    TListBox *List = nullptr;
     if (C.Class == "TImage" && std::holds_alternative<TImage **>(Slot->second.Field)) {
       Control = *std::get<TImage **>(Slot->second.Field) =
           FForm.Own(std::make_unique<TImage>(&FForm));
@@ -111,6 +113,9 @@ private:
     } else if (C.Class == "TEdit" && std::holds_alternative<TEdit **>(Slot->second.Field)) {
       Control = Edit = *std::get<TEdit **>(Slot->second.Field) =
           FForm.Own(std::make_unique<TEdit>(&FForm));
+    } else if (C.Class == "TListBox" && std::holds_alternative<TListBox **>(Slot->second.Field)) {
+      Control = List = *std::get<TListBox **>(Slot->second.Field) =
+          FForm.Own(std::make_unique<TListBox>(&FForm));
     } else {
       throw ELayoutError(At + ": class \"" + C.Class + "\" does not match the published field");
     }
@@ -123,15 +128,14 @@ private:
     if (C.Text && Button) Button->SetCaption(*C.Text);
     if (C.Text && Label) Label->SetCaption(*C.Text);
     if (C.Text && Edit) Edit->SetText(*C.Text);
-    if (Button) FTabbable.push_back(Button);
-    if (Edit) FTabbable.push_back(Edit);
+    if (Button || Edit || List) FTabbable.push_back(Control);
     if (C.AccessibleName) Control->SetAccessibleName(*C.AccessibleName);
     if (C.AccessibleDescription) Control->SetAccessibleDescription(*C.AccessibleDescription);
     return Control;
   }
 
-  // The tab stops in their order, then the buttons and text fields that have none, in the
-  // layout's order.
+  // The tab stops in their order, then the buttons, text fields and list boxes that have none,
+  // in the layout's order.
   void BindFocusOrder() {
     std::vector<TControl *> Order;
     for (const std::string &Name : FLayout.TabStops) {
@@ -146,6 +150,7 @@ private:
     for (size_t I = 0; I < Order.size(); ++I) {
       if (auto *Button = dynamic_cast<TButton *>(Order[I])) Button->TabOrder = static_cast<int>(I);
       if (auto *Edit = dynamic_cast<TEdit *>(Order[I])) Edit->TabOrder = static_cast<int>(I);
+      if (auto *List = dynamic_cast<TListBox *>(Order[I])) List->TabOrder = static_cast<int>(I);
     }
     FForm.SetFocusOrder(Order);
   }
@@ -164,6 +169,7 @@ private:
     auto *Image = dynamic_cast<TImage *>(Control->second);
     auto *Button = dynamic_cast<TButton *>(Control->second);
     auto *Edit = dynamic_cast<TEdit *>(Control->second);
+    auto *List = dynamic_cast<TListBox *>(Control->second);
     if (Control->second == &FForm && C.Event == "OnCreate" &&
         std::holds_alternative<TNotifyEvent>(H))
       FForm.OnCreate = std::get<TNotifyEvent>(H);
@@ -172,6 +178,8 @@ private:
       FForm.OnKeyDown = std::get<TKeyEvent>(H);
     else if (Button && C.Event == "OnClick" && std::holds_alternative<TNotifyEvent>(H))
       Button->OnClick = std::get<TNotifyEvent>(H);
+    else if (List && C.Event == "OnClick" && std::holds_alternative<TNotifyEvent>(H))
+      List->OnClick = std::get<TNotifyEvent>(H);
     else if (Image && C.Event == "OnMouseDown" && std::holds_alternative<TMouseEvent>(H))
       Image->OnMouseDown = std::get<TMouseEvent>(H);
     else if (Edit && C.Event == "OnAccept" && std::holds_alternative<TNotifyEvent>(H))
@@ -198,7 +206,7 @@ private:
   const TLayout &FLayout;
   const std::string FWhere;
   std::map<std::string, TControl *> FMade; // by name, the form itself included
-  std::vector<TControl *> FTabbable;       // buttons and text fields, in the layout's order
+  std::vector<TControl *> FTabbable; // buttons, text fields and list boxes, in the layout's order
 };
 
 } // namespace

@@ -30,7 +30,8 @@ public:
   void SetClientSize(int Width, int Height);
   // Where the window's frame goes on the screen.
   void SetPosition(int Left, int Top);
-  // Tab and Shift+Tab move through Controls (buttons and text fields) in this order; the first
+  // Tab and Shift+Tab move through Controls (buttons, text fields and list boxes) in this
+  // order; the first
   // has the focus at start.
   void SetFocusOrder(const std::vector<TControl *> &Controls);
   TNotifyEvent OnCreate;

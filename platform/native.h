@@ -30,13 +30,14 @@ struct TNativeControl;
 struct TNativeTimer;
 struct TNativeApplication;
 
-enum class TElementKind { Form, Picture, Button, Label, Edit };
+enum class TElementKind { Form, Picture, Button, Label, Edit, ListBox };
 
 // ---- Elements
 // A new element for Owner, which it reports its input to: a picture's presses through Owner's
 // OnMouseDown and the pointer's moves through PointerMoved and PointerLeft (see Pictures), a
 // button's clicks through Click(), a text field's Enter through Accept() (see Text fields), a
-// form's keys through KeyDown (see Forms). Owner is a TForm, TImage, TButton, TLabel or TEdit as
+// list box's picks through Pick(), a form's keys through KeyDown (see Forms). Owner is a TForm,
+// TImage, TButton, TLabel, TEdit or TListBox as
 // Kind says, already of that class, and outlives the element.
 TNativeControl *NativeCreate(TElementKind Kind, TControl &Owner);
 // Removes the element from the screen and frees it; the children are gone already.
@@ -61,8 +62,9 @@ void NativeSetClientSize(TNativeControl &Form, TFormBorderStyle Style, int Width
 void NativeSetScreenPosition(TNativeControl &Form, int Left, int Top);
 // The face colour and the font of the form and its buttons.
 void NativeSetLook(TNativeControl &Form, TColor Color, const TFont &Font);
-// Tab and Shift+Tab move through Buttons (text fields among them too) in this order, and round,
-// and so do the arrows between buttons; the first has the focus when the form is shown.
+// Tab and Shift+Tab move through Buttons (the form's buttons, text fields and list boxes) in
+// this order, and round, and so do the arrows between buttons; the first has the focus when
+// the form is shown.
 void NativeSetFocusOrder(TNativeControl &Form, const std::vector<TNativeControl *> &Buttons);
 void NativeShow(TNativeControl &Form, const std::string &Name);
 bool NativeVisible(const TNativeControl &Form);
@@ -95,6 +97,14 @@ std::string NativeEditText(const TNativeControl &Edit);
 // Selects the whole text.
 void NativeSelectAll(TNativeControl &Edit);
 
+// ---- List boxes
+// One line an item, in the form's font, scrolled to show the selected one. Item goes at the
+// end; Index -1 selects none. The user's pick of an item (a click, or Up and Down while the
+// list has the focus) goes to the owner's Pick; selecting from here reports nothing.
+void NativeListAddItem(TNativeControl &List, const std::string &Item);
+void NativeListClear(TNativeControl &List);
+void NativeListSetIndex(TNativeControl &List, int Index);
+
 // ---- Timers
 // A timer for Owner, stopped: while enabled it calls Owner.Timer() every Interval
 // milliseconds (Interval > 0), from the event loop, as an event of its own.
@@ -112,6 +122,11 @@ void NativePictureChanged(TNativeControl &Picture, const TBitmap &Bitmap, const 
 // the owner's PointerMoved with the picture pixel that a press there would enter; the pointer
 // leaving the picture (or the window) to PointerLeft. A move costs a press nothing: it is an
 // event of its own, and a picture with no move handler does no work for it.
+
+// ---- The clipboard
+// Text in place of what the clipboard held, for any program to paste. The page can write it
+// only while it handles a click of the user's, which is where the program calls it.
+void NativeSetClipboardText(const std::string &Text);
 
 // ---- Text and colours
 int NativeTextWidth(const TFont &Font, const std::string &Text);

@@ -13,6 +13,7 @@ class TButton;
 class TEdit;
 class TImage;
 class TLabel;
+class TListBox;
 
 class TPublished {
 public:
@@ -20,12 +21,13 @@ public:
   void Component(const std::string &Name, TButton *&Field) { FComponents[Name] = {&Field}; }
   void Component(const std::string &Name, TLabel *&Field) { FComponents[Name] = {&Field}; }
   void Component(const std::string &Name, TEdit *&Field) { FComponents[Name] = {&Field}; }
+  void Component(const std::string &Name, TListBox *&Field) { FComponents[Name] = {&Field}; }
   void Handler(const std::string &Name, TNotifyEvent Handler) { FHandlers[Name] = {Handler}; }
   void Handler(const std::string &Name, TMouseEvent Handler) { FHandlers[Name] = {Handler}; }
   void Handler(const std::string &Name, TKeyEvent Handler) { FHandlers[Name] = {Handler}; }
 
   struct TComponentSlot {
-    std::variant<TImage **, TButton **, TLabel **, TEdit **> Field;
+    std::variant<TImage **, TButton **, TLabel **, TEdit **, TListBox **> Field;
     bool Used = false;
   };
   struct THandlerSlot {

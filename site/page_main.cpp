@@ -2,6 +2,7 @@
 // below the form.
 #include "platform/application.h"
 #include "site/page_language.h"
+#include "site/page_link.h"
 #include "trace/translation.h"
 #include "window/main_form.h"
 #include "window/pass_view.h"
@@ -73,6 +74,7 @@ int main(int argc, char *argv[]) { // NOLINT(bugprone-exception-escape)
   if (Form1 && PassView) {
     PassView->OnPending = [] { emscripten_request_animation_frame(ShowPasses, nullptr); };
     PassView->Watch(*Form1);
+    WireCopyLink();
   }
   // Before the form is shown, so that its first frame already holds them; after the watch, so
   // that the view shows the last of them as after a press.

@@ -1,4 +1,5 @@
 #include "window/pass_view.h"
+#include "platform/clipboard.h"
 #include "trace/clip_trace.h"
 #include "trace/trace_format.h"
 #include "trace/translation.h"
@@ -47,6 +48,10 @@ void TPassView::Publish(TPublished &P) {
   P.Component("PassPoint", PassPoint);
   P.Component("PassPointHint", PassPointHint);
   P.Handler("PassPointAccept", [this](TObject *Sender) { PassPointAccept(Sender); });
+  P.Component("PassHistory", PassHistory);
+  P.Component("PassCopyPoints", PassCopyPoints);
+  P.Handler("PassHistoryClick", [this](TObject *Sender) { PassHistoryClick(Sender); });
+  P.Handler("PassCopyPointsClick", [this](TObject *Sender) { PassCopyPointsClick(Sender); });
 }
 
 std::string_view TPassView::StoredLayout() const {
@@ -75,6 +80,11 @@ void TPassView::FormCreate(TObject *) {
     if (FStep + 1 < StepCount()) GoTo(FStep + 1);
     if (FStep + 1 >= StepCount()) SetPlaying(false);
   };
+  PassCopyPoints->SetCaption(Tr("Copy points"));
+  PassHistory->SetAccessibleName(Tr("Segments entered"));
+  PassCopyPoints->SetAccessibleDescription(
+      Tr("Puts the points entered since start on the clipboard, one \"X Y\" a line, as "
+         "cliptrace --points reads them."));
   // The step's picture is left without a bitmap until the first segment: a picture shows
   // white until it is first drawn on, and a picture's worth of memory touched for the first
   // time, then put on the page, is a large part of the page's start.
@@ -140,6 +150,7 @@ void TPassView::GoTo(size_t Step) {
   Draw();
 }
 
+// Only the segment is queued on the press's way; the history's items wait for ShowPending.
 void TPassView::Watch(TForm1 &Form) {
   FWatched = &Form;
   WatchPointer(Form);
@@ -149,10 +160,9 @@ void TPassView::Watch(TForm1 &Form) {
         const TSegment Segment{LastPoint, {X, Y}};
         const TRect Area = Form.VisibleArea;
         Handler(Sender, Button, Shift, X, Y);
-        FPendingSegment = Segment;
-        FPendingArea = Area;
-        if (FWaiting) return;
-        FWaiting = true;
+        const bool Waiting = !FPending.empty();
+        FPending.push_back({Segment, Area});
+        if (Waiting) return;
         if (OnPending)
           OnPending();
         else
@@ -161,9 +171,15 @@ void TPassView::Watch(TForm1 &Form) {
 }
 
 void TPassView::ShowPending() {
-  if (!FWaiting) return;
-  FWaiting = false;
-  ShowSegment(FPendingSegment, FPendingArea);
+  if (FPending.empty()) return;
+  std::vector<THistoryEntry> Entered;
+  Entered.swap(FPending);
+  for (const THistoryEntry &E : Entered) {
+    FHistory.push_back(E);
+    PassHistory->AddItem(HistoryText(FHistory.size(), E.Segment));
+  }
+  PassHistory->SetItemIndex(static_cast<int>(FHistory.size()) - 1);
+  ShowSegment(Entered.back().Segment, Entered.back().Area);
 }
 
 void TPassView::ShowSegment(const TSegment &Segment, const TRect &Area) {
@@ -235,4 +251,35 @@ void TPassView::RefusePoint(const std::string &Why) {
   PassPointHint->SetCaption(Why);
   PassPoint->SetAccessibleDescription(Why);
   PassPoint->SelectAll();
+}
+
+// No words: the same in every language.
+std::string TPassView::HistoryText(size_t Number, const TSegment &Segment) {
+  return Format("{0}. {1} → {2}",
+                {std::to_string(Number), PointText(Segment.P1), PointText(Segment.P2)});
+}
+
+std::vector<TPoint> TPassView::EnteredPoints() const {
+  std::vector<TPoint> Points;
+  Points.reserve(FHistory.size() + FPending.size());
+  for (const THistoryEntry &E : FHistory) Points.push_back(E.Segment.P2);
+  for (const THistoryEntry &E : FPending) Points.push_back(E.Segment.P2);
+  return Points;
+}
+
+std::string TPassView::PointsText(const std::vector<TPoint> &Points) {
+  std::string Text;
+  for (const TPoint &P : Points) Text += std::to_string(P.X) + " " + std::to_string(P.Y) + "\n";
+  return Text;
+}
+
+// The item's segment from its first step, over the area it was clipped against then.
+void TPassView::PassHistoryClick(TObject *) {
+  const int Index = PassHistory->ItemIndex();
+  if (Index < 0 || static_cast<size_t>(Index) >= FHistory.size()) return;
+  ShowSegment(FHistory[Index].Segment, FHistory[Index].Area);
+}
+
+void TPassView::PassCopyPointsClick(TObject *) {
+  Clipboard()->SetAsText(PointsText(EnteredPoints()));
 }

@@ -9,6 +9,7 @@
 #include "platform/form.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/list_box.h"
 #include "platform/timer.h"
 #include "trace/pass_steps.h"
 
@@ -45,6 +46,11 @@ public:
   TEdit *PassPoint = nullptr;
   TLabel *PassPointHint = nullptr;
   void PassPointAccept(TObject *Sender);
+  // The segments entered since start, one item each, and the whole sequence of points.
+  TListBox *PassHistory = nullptr;
+  TButton *PassCopyPoints = nullptr;
+  void PassHistoryClick(TObject *Sender);
+  void PassCopyPointsClick(TObject *Sender);
 
   explicit TPassView(TComponent *Owner) : TForm(Owner) {}
   std::string ClassName() const override { return "TPassView"; }
@@ -57,7 +63,8 @@ public:
   // Called when a press leaves a segment waiting and none was before it; it must see that
   // ShowPending runs later (the page: at its next animation frame). Null: it runs at once.
   std::function<void()> OnPending;
-  // Shows the waiting segment from its first step, once however many presses came before.
+  // Adds every waiting segment to the history, in the order entered, and shows the last from
+  // its first step, once however many presses came before.
   void ShowPending();
   // Shows Segment clipped against Area from its first step, and stops playing.
   void ShowSegment(const TSegment &Segment, const TRect &Area);
@@ -71,6 +78,20 @@ public:
   // Play: one step a second, from the first when at the last; stops at the last.
   void SetPlaying(bool Playing);
   TTimer *PlayTimer() const { return FTimer; }
+
+  // A segment entered on the form, with the visible area it was clipped against.
+  struct THistoryEntry {
+    TSegment Segment;
+    TRect Area;
+  };
+  // The segments in the history, the waiting ones not yet among them.
+  const std::vector<THistoryEntry> &History() const { return FHistory; }
+  // "3. (27, 349) → (154, 362)" for the third segment.
+  static std::string HistoryText(size_t Number, const TSegment &Segment);
+  // Every point entered since the watch began, the waiting ones included, in order.
+  std::vector<TPoint> EnteredPoints() const;
+  // cliptrace --points's input for them: "X Y" a line.
+  static std::string PointsText(const std::vector<TPoint> &Points);
 
 protected:
   void Publish(TPublished &P) override;
@@ -87,9 +108,8 @@ private:
   TPassSteps FSteps;
   std::vector<std::string> FTexts; // TraceStepTexts, one per step
   size_t FStep = 0;
-  TSegment FPendingSegment;
-  TRect FPendingArea{};
-  bool FWaiting = false;
+  std::vector<THistoryEntry> FPending; // entered since the last ShowPending
+  std::vector<THistoryEntry> FHistory;
 };
 
 extern TPassView *PassView; // NOLINT(bugprone-dynamic-static-initializers): constant-initialised

@@ -2,11 +2,12 @@
 // layout's binding and the program's handlers run in unit tests and records what they asked.
 //
 // Implemented: every element, bounds, parents, texts, labels' marked lines and whether they
-// are announced, accessible names, the look, the focus order, show, hide and end, timers (they run
-// when a test ticks them, HeadlessTick), the pictures' changed boxes, text metrics (a fixed pitch,
-// see HeadlessAdvance), system colours (the desktop toolkit's default palette, so that pictures
-// match the desktop's outside the text), starting, a run that delivers scripted events, and
-// failures (recorded, and written to standard error).
+// are announced, list boxes' items and selection, the clipboard (recorded), accessible names,
+// the look, the focus order, show, hide and end, timers (they run when a test ticks them,
+// HeadlessTick), the pictures' changed boxes, text metrics (a fixed pitch, see HeadlessAdvance),
+// system colours (the desktop toolkit's default palette, so that pictures match the desktop's
+// outside the text), starting, a run that delivers scripted events, and failures (recorded,
+// and written to standard error).
 // Left out: drawing glyphs (text is recorded, its cell is filled by the library as on every
 // backend, and no pixel of ink is set), because glyphs are a font engine's and no test here
 // may depend on one; keys, focus moves and pointer capture, which are the toolkits' own and
@@ -46,6 +47,9 @@ struct TNativeControl {
   bool Selected = false;
   // A label's: whether its new texts are said.
   bool Announced = true;
+  // A list box's items and selected item (-1: none).
+  std::vector<std::string> Items;
+  int ItemIndex = -1;
 };
 
 struct TNativeTimer {
@@ -69,7 +73,8 @@ struct THeadlessText {
 // Everything recorded since the last HeadlessReset.
 struct THeadlessRecord {
   std::vector<THeadlessText> Texts;
-  std::vector<std::string> Reported; // lines said through NativeReportFailure
+  std::vector<std::string> Reported;  // lines said through NativeReportFailure
+  std::vector<std::string> Clipboard; // every text put on the clipboard, the last one on it
   // What the event loop delivers, in order, once Run shows the main form; the loop ends when
   // the main form does, or when these run out.
   std::vector<std::function<void()>> Events;

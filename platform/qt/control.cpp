@@ -4,6 +4,7 @@
 #include "platform/form.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/list_box.h"
 #include "platform/qt/qt_widget.h"
 
 #include <QLineEdit>
@@ -26,6 +27,9 @@ TNativeControl *NativeCreate(TElementKind Kind, TControl &Owner) {
     break;
   case TElementKind::Edit:
     Widget = NewEditWidget(static_cast<TEdit &>(Owner));
+    break;
+  case TElementKind::ListBox:
+    Widget = NewListBoxWidget(static_cast<TListBox &>(Owner));
     break;
   }
   return new TNativeControl{Kind, Widget};

@@ -7,10 +7,11 @@
 // device pixel showing the picture pixel its centre lies on, at any scale) and deliver presses
 // by the same rule (moves of the pointer too), buttons are QPushButtons that are never default,
 // labels are QLabels of rich text (each line escaped, the marked ones bold), text fields are
-// QLineEdits whose keys the form leaves alone, timers are QTimers, text comes from Qt's font
-// engine, system colours from its palette, and the start explains a failed one in one line
-// (start_failure.h). Left out: nothing of the list, but the polite announcement of a label's new
-// text, which Qt's accessibility has no event for; a screen reader reads the label when it is
+// QLineEdits whose keys the form leaves alone, list boxes are QListWidgets, the clipboard is
+// the application's, timers are QTimers, text comes from Qt's font engine, system colours from
+// its palette, and the start explains a failed one in one line (start_failure.h). Left out:
+// nothing of the list, but the polite announcement of a label's new text, which Qt's
+// accessibility has no event for; a screen reader reads the label when it is
 // visited. Hide and end are both a close; the application's main form, once closed, also quits the
 // event loop, and any other form with it. Qt itself ends the loop when the last window
 // closes, which is also how a form that no application made (a test's) ends a loop.
@@ -26,6 +27,7 @@ class TEdit;
 class TForm;
 class TImage;
 class TLabel;
+class TListBox;
 
 struct TNativeControl {
   TElementKind Kind;
@@ -42,5 +44,6 @@ QWidget *NewPictureWidget(TImage &Image);
 QWidget *NewButtonWidget(TButton &Owner);
 QWidget *NewLabelWidget(TLabel &Owner);
 QWidget *NewEditWidget(TEdit &Owner);
+QWidget *NewListBoxWidget(TListBox &Owner);
 // A label's text set anew.
 void SetLabelText(QWidget *Label, const std::string &Text);

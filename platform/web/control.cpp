@@ -14,6 +14,7 @@ TNativeControl *NativeCreate(TElementKind Kind, TControl &Owner) {
                    : Kind == TElementKind::Picture ? ekPicture
                    : Kind == TElementKind::Label   ? ekLabel
                    : Kind == TElementKind::Edit    ? ekEdit
+                   : Kind == TElementKind::ListBox ? ekListBox
                                                    : ekButton;
   auto *E = new TNativeControl;
   E->Kind = Kind;

@@ -29,6 +29,18 @@ EM_JS(void, clipdemo_dom_select_all, (int Edit), {
 EM_JS(void, clipdemo_dom_set_marked, (int Label, int First, int Count), {
   ClipDemoPage.setMarked(Label, First, Count);
 });
+EM_JS(void, clipdemo_dom_list_add, (int List, const char *Item), {
+  ClipDemoPage.listAdd(List, UTF8ToString(Item));
+});
+EM_JS(void, clipdemo_dom_list_clear, (int List), {
+  ClipDemoPage.listClear(List);
+});
+EM_JS(void, clipdemo_dom_list_select, (int List, int Index), {
+  ClipDemoPage.listSelect(List, Index);
+});
+EM_JS(void, clipdemo_dom_copy_text, (const char *Text), {
+  ClipDemoPage.copyText(UTF8ToString(Text));
+});
 EM_JS(void, clipdemo_dom_flush_soon, (), {
   ClipDemoPage.flushSoon();
 });

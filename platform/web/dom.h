@@ -5,9 +5,9 @@
 #include <cstdint>
 
 extern "C" {
-// Kinds: a form, a picture (canvas), a push button, a label, a text field (<input>). Owner is
-// the control the element's events are reported for.
-enum TDomKind { ekForm = 0, ekPicture = 1, ekButton = 2, ekLabel = 3, ekEdit = 4 };
+// Kinds: a form, a picture (canvas), a push button, a label, a text field (<input>), a list
+// box. Owner is the control the element's events are reported for.
+enum TDomKind { ekForm = 0, ekPicture = 1, ekButton = 2, ekLabel = 3, ekEdit = 4, ekListBox = 5 };
 int clipdemo_dom_create(int Kind, void *Owner);
 void clipdemo_dom_destroy(int Element);
 void clipdemo_dom_set_bounds(int Element, int Left, int Top, int Width, int Height);
@@ -20,6 +20,12 @@ int clipdemo_dom_edit_text(int Edit, char *Buffer, int Size);
 void clipdemo_dom_select_all(int Edit);
 // A label's lines First .. First + Count - 1 bold.
 void clipdemo_dom_set_marked(int Label, int First, int Count);
+// A list box's item added at the end, all items removed, the item Index selected (-1: none).
+void clipdemo_dom_list_add(int List, const char *Item);
+void clipdemo_dom_list_clear(int List);
+void clipdemo_dom_list_select(int List, int Index);
+// Text on the clipboard, while the page handles the user's click.
+void clipdemo_dom_copy_text(const char *Text);
 // clipdemo_web_flush is called once the program's code running now returns.
 void clipdemo_dom_flush_soon();
 void clipdemo_dom_set_attribute(int Element, const char *Name, const char *Value);

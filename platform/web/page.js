@@ -176,6 +176,7 @@ var ClipDemoPage = (function () {
       let step = 0;
       if (event.key === "Tab") step = event.shiftKey ? -1 : 1;
       else if (inTextField(event)) return; // the arrows move the caret
+      else if (document.activeElement instanceof HTMLSelectElement) return; // its own arrows
       else if (event.key === "ArrowDown" || event.key === "ArrowRight") step = 1;
       else if (event.key === "ArrowUp" || event.key === "ArrowLeft") step = -1;
       if (step === 0) return;
@@ -185,8 +186,35 @@ var ClipDemoPage = (function () {
     });
   }
 
+  // Text on the clipboard. The asynchronous clipboard may refuse (no permission, not a secure
+  // page): then a selected text area's copy, still within the click's activation.
+  function copyText(text) {
+    const fallback = () => {
+      const focused = document.activeElement;
+      const area = document.createElement("textarea");
+      area.value = text;
+      area.setAttribute("readonly", "");
+      area.style.position = "fixed";
+      area.style.opacity = "0";
+      document.body.appendChild(area);
+      area.select();
+      try {
+        document.execCommand("copy");
+      } catch (error) {
+        console.error("clipdemo: the clipboard refused the text: " + error);
+      }
+      area.remove();
+      if (focused && focused.focus) focused.focus();
+    };
+    if (navigator.clipboard && navigator.clipboard.writeText)
+      navigator.clipboard.writeText(text).catch(fallback);
+    else
+      fallback();
+  }
+
   return {
-    // Kinds: 0 a form, 1 a picture, 2 a push button, 3 a label, 4 a text field.
+    copyText: copyText,
+    // Kinds: 0 a form, 1 a picture, 2 a push button, 3 a label, 4 a text field, 5 a list box.
     create(kind, owner) {
       let element;
       if (kind === 3) {
@@ -213,6 +241,11 @@ var ClipDemoPage = (function () {
           event.preventDefault();
           _clipdemo_web_accept(owners[handle]);
         });
+      } else if (kind === 5) {
+        // Shown as a list however many items it holds (a size of 1 would be a drop-down).
+        element = document.createElement("select");
+        element.size = 2;
+        element.className = "clipdemo-list";
       } else {
         element = document.createElement("button");
         element.type = "button";
@@ -228,6 +261,9 @@ var ClipDemoPage = (function () {
         images.set(handle, { canvas: element, context: null, band: null, address: 0 });
       }
       if (kind === 2) element.addEventListener("click", () => ended || _clipdemo_web_click(owners[handle]));
+      if (kind === 5)
+        element.addEventListener("change", () => ended || _clipdemo_web_pick(owners[handle],
+                                                                             element.selectedIndex));
       return handle;
     },
     destroy(handle) {
@@ -272,6 +308,18 @@ var ClipDemoPage = (function () {
     },
     selectAll(handle) {
       elements[handle].select();
+    },
+    listAdd(handle, item) {
+      const option = document.createElement("option");
+      option.textContent = item;
+      elements[handle].appendChild(option);
+    },
+    listClear(handle) {
+      elements[handle].replaceChildren();
+    },
+    // The browser scrolls the list to the selected option itself, and never the page.
+    listSelect(handle, index) {
+      elements[handle].selectedIndex = index;
     },
     setMarked(handle, first, count) {
       labels.set(handle, { first, count });

@@ -384,6 +384,63 @@ class PointEntry(PageTest):
         self.assertLikeDesktop([(100, 100), (300, 200)], "a refused point enters nothing")
 
 
+class PassHistory(PageTest):
+    """The history of segments in the pass view, picked with the keys and the mouse, and the
+    page's "Copy link" with the points entered."""
+
+    TEXT = PassView.TEXT
+    ITEMS = ("Array.from(PassHistory.options, o => o.textContent).join('|') + ' @' + "
+             "PassHistory.selectedIndex")
+
+    def setUp(self):
+        super().setUp()
+        if not os.access(CLIPTRACE, os.X_OK):
+            self.fail("no cliptrace at %r: build the default preset first" % CLIPTRACE)
+
+    def click_on(self, expression):
+        """A real click (a user's gesture) at the middle of the element, scrolled into view."""
+        x, y, w, h = self.browser.evaluate(
+            "(() => { const e = %s; e.scrollIntoView({ block: 'center' }); "
+            "const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; "
+            "})()" % expression)
+        self.browser.click(x + w / 2, y + h / 2)
+
+    def test_items_picks_and_the_link(self):
+        b = self.browser
+        for x, y in ((100, 100), (300, 200), (560, 200)):
+            self.press(x + 0.5, y + 0.5)
+        self.assertEqual(b.evaluate(NEXT_FRAME % self.ITEMS),
+                         "1. (0, 0) → (100, 100)|2. (100, 100) → (300, 200)|"
+                         "3. (300, 200) → (560, 200) @2")
+        # After Play in the focus order; Up picks the segment before, Left and Right still step.
+        b.evaluate("PassPlay.focus()")
+        b.key("Tab", "Tab", 9)
+        self.assertEqual(b.evaluate("document.activeElement.id"), "PassHistory")
+        b.key("ArrowUp", "ArrowUp", 38)
+        steps = cliptrace_steps(100, 100, 300, 200)
+        self.assertEqual(b.evaluate(self.TEXT), steps[0])
+        b.key("ArrowRight", "ArrowRight", 39)
+        self.assertEqual(b.evaluate(self.TEXT), steps[1])
+        self.assertEqual(b.evaluate("document.activeElement.id + PassHistory.selectedIndex"),
+                         "PassHistory1")
+        b.key("Tab", "Tab", 9)
+        self.assertEqual(b.evaluate("document.activeElement.id"), "PassCopyPoints")
+        self.click_on("PassHistory.options[0]")
+        self.assertEqual(b.evaluate(self.TEXT), cliptrace_steps(0, 0, 100, 100)[0])
+        # The link: the page's address with the points in the order entered.
+        b.call("Browser.grantPermissions", origin=self.server.url.rstrip("/"),
+               permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+        self.click_on("PassCopyLink")
+        want = b.evaluate("location.href.split('#')[0]") + "#points=100,100;300,200;560,200"
+        self.assertEqual(b.evaluate("PassCopyLink.dataset.link"), want)
+        self.assertEqual(b.evaluate("navigator.clipboard.readText()"), want)
+        # "Copy points" too, in cliptrace --points's format.
+        self.click_on("PassCopyPoints")
+        self.assertEqual(cdp.wait_for(lambda: b.evaluate(
+            "navigator.clipboard.readText().then(t => t.includes(' ') && t)"), 30,
+            "the points on the clipboard"), "100 100\n300 200\n560 200\n")
+
+
 class Capture(PageTest):
     def test_left_press_captures_the_pointer_for_chorded_presses_outside(self):
         b = self.browser

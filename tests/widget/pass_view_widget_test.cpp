@@ -6,8 +6,10 @@
 #include "trace/trace_format.h"
 #include "window/pass_view.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTextDocument>
 
@@ -138,6 +140,36 @@ TEST_F(PassViewWidgetTest, TypedPointIsEnteredWithEnterAndKeepsItsKeys) {
   Press(560, 395);
   Press(300, 200);
   EXPECT_TRUE(Pixels() == Typed);
+}
+
+// The history's list picks a segment by a click and by Up while it has the focus (Left and
+// Right still step); "Copy points" puts the points on the desktop's clipboard.
+TEST_F(PassViewWidgetTest, HistoryPicksAndPointsGoOnTheClipboard) {
+  Press(100, 100);
+  Press(27, 349);
+  Press(154, 362);
+  auto *List = static_cast<QListWidget *>(WidgetOf(*View->PassHistory));
+  ASSERT_EQ(List->count(), 3);
+  EXPECT_EQ(List->currentRow(), 2);
+  EXPECT_EQ(List->item(2)->text().toStdString(), "3. (27, 349) → (154, 362)");
+  // The list lays its items out from the event loop.
+  ASSERT_TRUE(QTest::qWaitFor([List] { return List->visualItemRect(List->item(0)).isValid(); }));
+  QTest::mouseClick(List->viewport(), Qt::LeftButton, {},
+                    List->visualItemRect(List->item(0)).center());
+  EXPECT_EQ(View->Steps().Source, (TSegment{{0, 0}, {100, 100}}));
+  View->PassHistory->SetItemIndex(2); // the program's own choice reports nothing
+  EXPECT_EQ(List->currentRow(), 2);
+  EXPECT_EQ(View->Steps().Source, (TSegment{{0, 0}, {100, 100}}));
+  List->setFocus();
+  QTest::keyClick(List, Qt::Key_Up);
+  EXPECT_EQ(View->Steps().Source, (TSegment{{100, 100}, {27, 349}}));
+  QTest::keyClick(List, Qt::Key_Right);
+  EXPECT_EQ(View->Step(), 1u);
+  EXPECT_EQ(List->currentRow(), 1);
+
+  QGuiApplication::clipboard()->clear();
+  QTest::mouseClick(WidgetOf(*View->PassCopyPoints), Qt::LeftButton);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "100 100\n27 349\n154 362\n");
 }
 
 } // namespace

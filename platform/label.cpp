@@ -15,3 +15,7 @@ void TLabel::SetMarkedLines(int First, int Count) {
   FMarkedCount = Count;
   NativeSetMarkedLines(Native(), First, Count);
 }
+
+void TLabel::SetAnnounced(bool Announced) {
+  NativeSetLabelAnnounced(Native(), Announced);
+}

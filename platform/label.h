@@ -18,6 +18,9 @@ public:
   int MarkedFirst() const { return FMarkedFirst; }
   int MarkedCount() const { return FMarkedCount; }
 
+  // False: new texts are not said to assistive technology (see NativeSetLabelAnnounced).
+  void SetAnnounced(bool Announced);
+
 private:
   std::string FCaption;
   int FMarkedFirst = 0, FMarkedCount = 0;

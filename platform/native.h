@@ -14,6 +14,7 @@
 #include "platform/color.h"
 #include "platform/font.h"
 #include "platform/raster.h"
+#include "platform/screen_place.h"
 
 #include <memory>
 #include <optional>
@@ -81,6 +82,17 @@ void NativeEnd(TNativeControl &Form);
 // Lines First .. First + Count - 1 of the text are shown bold, the others plain; Count 0
 // marks none. Text set later keeps the marks by line number.
 void NativeSetMarkedLines(TNativeControl &Label, int First, int Count);
+
+// A quiet label: its new texts are not said (a long text, read when the user visits it).
+// Labels start announced.
+void NativeSetLabelAnnounced(TNativeControl &Label, bool Announced);
+
+// ---- Screens
+// The part of the screen Form is on (or will be shown on) that windows may take, in the
+// screen's own pixels as NativeSetScreenPosition takes them, with the screen's pixels per
+// 96-dpi pixel. A backend whose forms are not placed on a screen gives an area no window
+// leaves.
+TScreenArea NativeScreenArea(const TNativeControl &Form);
 
 // ---- Timers
 // A timer for Owner, stopped: while enabled it calls Owner.Timer() every Interval

@@ -38,6 +38,8 @@ public:
   void PassNextClick(TObject *Sender);
   void PassLastClick(TObject *Sender);
   void PassPlayClick(TObject *Sender);
+  // The whole trace of the segment, the current step's lines in bold.
+  TLabel *PassTrace = nullptr;
 
   explicit TPassView(TComponent *Owner) : TForm(Owner) {}
   std::string ClassName() const override { return "TPassView"; }
@@ -63,6 +65,10 @@ public:
   // Play: one step a second, from the first when at the last; stops at the last.
   void SetPlaying(bool Playing);
   TTimer *PlayTimer() const { return FTimer; }
+
+  // Puts the view where its layout wants it, at the right of Main, or elsewhere on Main's
+  // screen if it would stick out there (PlaceBeside).
+  void PlaceBeside(const TForm &Main);
 
 protected:
   void Publish(TPublished &P) override;

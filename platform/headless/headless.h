@@ -12,6 +12,8 @@
 // may depend on one; keys, focus moves and pointer capture, which are the toolkits' own and
 // tested on them (a test hands a key to TForm::KeyDown itself).
 //
+// Also the screen's area that a test sets (THeadlessRecord::Screen), and quiet labels.
+//
 // Its elements and records: what the library asked of it, for the tests.
 #pragma once
 
@@ -39,6 +41,8 @@ struct TNativeControl {
   std::vector<TRect> Changed;
   // A label's marked lines.
   int MarkedFirst = 0, MarkedCount = 0;
+  // A label's: whether its new texts are said.
+  bool Announced = true;
 };
 
 struct TNativeTimer {
@@ -66,6 +70,8 @@ struct THeadlessRecord {
   // What the event loop delivers, in order, once Run shows the main form; the loop ends when
   // the main form does, or when these run out.
   std::vector<std::function<void()>> Events;
+  // What NativeScreenArea gives, for every form: set by a test.
+  TScreenArea Screen{{0, 0, 1920, 1080}, 1};
 };
 THeadlessRecord &Headless();
 void HeadlessReset();

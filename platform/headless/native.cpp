@@ -97,6 +97,14 @@ void HeadlessTick() {
       Timer->Owner->Timer();
 }
 
+void NativeSetLabelAnnounced(TNativeControl &Label, bool Announced) {
+  Label.Announced = Announced;
+}
+
+TScreenArea NativeScreenArea(const TNativeControl &) {
+  return Headless().Screen;
+}
+
 void NativeSetBorderStyle(TNativeControl &Form, TFormBorderStyle Style) {
   Form.BorderStyle = Style;
 }

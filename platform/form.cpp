@@ -33,7 +33,12 @@ void TForm::SetClientSize(int Width, int Height) {
 }
 
 void TForm::SetPosition(int Left, int Top) {
+  FScreenLeft = Left, FScreenTop = Top;
   NativeSetScreenPosition(Native(), Left, Top);
+}
+
+TScreenArea TForm::ScreenArea() const {
+  return NativeScreenArea(Native());
 }
 
 void TForm::SetFocusOrder(const std::vector<TControl *> &Controls) {

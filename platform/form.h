@@ -10,6 +10,7 @@
 #include "platform/font.h"
 #include "platform/layout_reader.h"
 #include "platform/published.h"
+#include "platform/screen_place.h"
 
 #include <string>
 #include <string_view>
@@ -50,6 +51,12 @@ public:
   // Closes the window; closing the application's main form ends the application.
   void Close();
 
+  // Where SetPosition last put the frame, in the screen's pixels.
+  int ScreenLeft() const { return FScreenLeft; }
+  int ScreenTop() const { return FScreenTop; }
+  // The screen the form is on: what windows may take of it (NativeScreenArea).
+  TScreenArea ScreenArea() const;
+
   // The class name the layout is stored under, for messages.
   virtual std::string ClassName() const = 0;
 
@@ -62,4 +69,5 @@ private:
 
   std::string FCaption;
   TFormBorderStyle FBorderStyle = bsSizeable;
+  int FScreenLeft = 0, FScreenTop = 0;
 };

@@ -14,6 +14,7 @@
 #include "platform/color.h"
 #include "platform/font.h"
 #include "platform/raster.h"
+#include "platform/screen_place.h"
 
 #include <memory>
 #include <optional>
@@ -87,7 +88,7 @@ void NativeEnd(TNativeControl &Form);
 // marks none. Text set later keeps the marks by line number.
 void NativeSetMarkedLines(TNativeControl &Label, int First, int Count);
 // Announced false: the label's new texts are not said (a readout that changes with every move
-// of the pointer); it is still read when visited.
+// of the pointer, a long text); it is still read when visited. Labels start announced.
 void NativeSetAnnounced(TNativeControl &Label, bool Announced);
 
 // ---- Text fields
@@ -104,6 +105,13 @@ void NativeSelectAll(TNativeControl &Edit);
 void NativeListAddItem(TNativeControl &List, const std::string &Item);
 void NativeListClear(TNativeControl &List);
 void NativeListSetIndex(TNativeControl &List, int Index);
+
+// ---- Screens
+// The part of the screen Form is on (or will be shown on) that windows may take, in the
+// screen's own pixels as NativeSetScreenPosition takes them, with the screen's pixels per
+// 96-dpi pixel. A backend whose forms are not placed on a screen gives an area no window
+// leaves.
+TScreenArea NativeScreenArea(const TNativeControl &Form);
 
 // ---- Timers
 // A timer for Owner, stopped: while enabled it calls Owner.Timer() every Interval

@@ -27,6 +27,7 @@ int main(int argc, char *argv[]) {
     Application->CreateForm(PassView);
     if (PassView && Form1) {
       PassView->Watch(*Form1);
+      PassView->PlaceBeside(*Form1);
       PassView->Show();
     }
   }

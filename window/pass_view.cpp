@@ -7,6 +7,8 @@
 #include "window/pass_picture.h"
 #include "window/typed_point.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -15,6 +17,11 @@ extern const char PassViewLayout[]; // pass_view.ui, embedded by the build
 TPassView *PassView = nullptr;
 
 namespace {
+
+// The lines of a step's text, each ending in a newline.
+int LineCount(const std::string &Text) {
+  return static_cast<int>(std::count(Text.begin(), Text.end(), '\n'));
+}
 
 // The lines of a step as a label shows them: without the last newline.
 std::string LabelText(std::string Text) {
@@ -34,6 +41,7 @@ void TPassView::Publish(TPublished &P) {
   P.Component("PassNext", PassNext);
   P.Component("PassLast", PassLast);
   P.Component("PassPlay", PassPlay);
+  P.Component("PassTrace", PassTrace);
   P.Handler("FormCreate", [this](TObject *Sender) { FormCreate(Sender); });
   P.Handler("FormKeyDown", [this](TObject *Sender, unsigned short &Key, TShiftState Shift) {
     FormKeyDown(Sender, Key, Shift);
@@ -74,6 +82,9 @@ void TPassView::FormCreate(TObject *) {
     Outline += (I ? "\n" : "") + std::string(OutlineLineText(static_cast<TOutlineLine>(I)));
   PassOutline->SetCaption(Outline);
   PassText->SetCaption(Tr("Press on the form's picture: its segment is traced here step by step."));
+  PassTrace->SetAccessibleName(Tr("The whole trace"));
+  // Said once a step through PassText; the whole trace is read when visited.
+  PassTrace->SetAnnounced(false);
   FTimer = Own(std::make_unique<TTimer>(this));
   FTimer->SetInterval(1000);
   FTimer->OnTimer = [this](TObject *) {
@@ -186,6 +197,9 @@ void TPassView::ShowSegment(const TSegment &Segment, const TRect &Area) {
   const TClipTrace Trace = TraceClipSegment(Segment, Area);
   FSteps = PassSteps(Trace);
   FTexts = TraceStepTexts(Trace);
+  std::string Whole;
+  for (const std::string &Text : FTexts) Whole += Text;
+  PassTrace->SetCaption(LabelText(Whole));
   if (Playing()) SetPlaying(false);
   FStep = 0;
   Draw();
@@ -200,6 +214,29 @@ void TPassView::Draw() {
   DrawMagnifier(*PassMagnifier->Canvas(), Scene, FSteps, FStep);
   PassText->SetCaption(LabelText(FTexts.at(FStep)));
   PassOutline->SetMarkedLines(static_cast<int>(FSteps.Steps[FStep].Outline), 1);
+  int First = 0;
+  for (size_t I = 0; I < FStep; ++I) First += LineCount(FTexts[I]);
+  PassTrace->SetMarkedLines(First, LineCount(FTexts[FStep]));
+}
+
+// From the layout's position, once. Positions are the frames'; the frames' sizes are the client
+// sizes with the allowance for the window manager's frame, at the screen's scale.
+void TPassView::PlaceBeside(const TForm &Main) {
+  const TScreenArea Screen = Main.ScreenArea();
+  const auto Framed = [&Screen](int Client, int Frame) {
+    return static_cast<int>(std::lround((Client + Frame) * Screen.Scale));
+  };
+  const TRect MainFrame{Main.ScreenLeft(), Main.ScreenTop(),
+                        Main.ScreenLeft() + Framed(Main.ClientWidth(), 2 * FrameSide),
+                        Main.ScreenTop() + Framed(Main.ClientHeight(), FrameTitle + FrameSide)};
+  // The layout's offset from the main form is in 96-dpi pixels, like the forms' sizes.
+  const auto Scaled = [&Screen](int V) { return static_cast<int>(std::lround(V * Screen.Scale)); };
+  const TPoint Wanted{Main.ScreenLeft() + Scaled(ScreenLeft() - Main.ScreenLeft()),
+                      Main.ScreenTop() + Scaled(ScreenTop() - Main.ScreenTop())};
+  const TPoint At =
+      ::PlaceBeside(MainFrame, Framed(ClientWidth(), 2 * FrameSide),
+                    Framed(ClientHeight(), FrameTitle + FrameSide), Wanted, Screen.Area);
+  SetPosition(At.X, At.Y);
 }
 
 void TPassView::CreatePointEntry() {

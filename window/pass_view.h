@@ -51,6 +51,8 @@ public:
   TButton *PassCopyPoints = nullptr;
   void PassHistoryClick(TObject *Sender);
   void PassCopyPointsClick(TObject *Sender);
+  // The whole trace of the segment, the current step's lines in bold.
+  TLabel *PassTrace = nullptr;
 
   explicit TPassView(TComponent *Owner) : TForm(Owner) {}
   std::string ClassName() const override { return "TPassView"; }
@@ -92,6 +94,9 @@ public:
   std::vector<TPoint> EnteredPoints() const;
   // cliptrace --points's input for them: "X Y" a line.
   static std::string PointsText(const std::vector<TPoint> &Points);
+  // Puts the view where its layout wants it, at the right of Main, or elsewhere on Main's
+  // screen if it would stick out there (PlaceBeside).
+  void PlaceBeside(const TForm &Main);
 
 protected:
   void Publish(TPublished &P) override;

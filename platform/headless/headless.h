@@ -15,6 +15,8 @@
 // and record a select-all; a test types into them and moves the pointer over pictures with the
 // helpers at the end.
 //
+// Also the screen's area that a test sets (THeadlessRecord::Screen), and quiet labels.
+//
 // Its elements and records: what the library asked of it, for the tests.
 #pragma once
 
@@ -78,6 +80,8 @@ struct THeadlessRecord {
   // What the event loop delivers, in order, once Run shows the main form; the loop ends when
   // the main form does, or when these run out.
   std::vector<std::function<void()>> Events;
+  // What NativeScreenArea gives, for every form: set by a test.
+  TScreenArea Screen{{0, 0, 1920, 1080}, 1};
 };
 THeadlessRecord &Headless();
 void HeadlessReset();

@@ -104,6 +104,10 @@ void HeadlessTick() {
       Timer->Owner->Timer();
 }
 
+TScreenArea NativeScreenArea(const TNativeControl &) {
+  return Headless().Screen;
+}
+
 void NativeSetBorderStyle(TNativeControl &Form, TFormBorderStyle Style) {
   Form.BorderStyle = Style;
 }

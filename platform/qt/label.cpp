@@ -18,13 +18,23 @@ public:
   void SetLines(const std::string &Text) {
     Lines = QString::fromStdString(Text).split(QLatin1Char('\n'));
     Render();
+    if (Announced) Announce();
   }
+  bool Announced = true;
   void Mark(int First, int Count) {
     MarkedFirst = First, MarkedCount = Count;
     Render();
   }
 
 private:
+  // Qt 6.4 has no event that asks for a polite announcement, and a QLabel offers assistive
+  // technology no text interface whose updates a bridge could pass on. The new text becomes the
+  // label's accessible description instead, which Qt passes on as a description change where an
+  // accessibility bridge is active (AT-SPI on Linux); a screen reader may speak it when it
+  // follows the label. It is not a live
+  // region: a reader that follows only the focus says nothing until the label is visited.
+  void Announce() { setAccessibleDescription(Lines.join(QLatin1Char('\n'))); }
+
   void Render() {
     QString Html = QStringLiteral("<div style=\"white-space:pre\">");
     for (int I = 0; I < Lines.size(); ++I) {
@@ -50,9 +60,10 @@ void SetLabelText(QWidget *Label, const std::string &Text) {
   static_cast<LabelWidget *>(Label)->SetLines(Text);
 }
 
-// Qt says no label's new text (see qt_widget.h), so there is nothing to leave unsaid.
-void NativeSetAnnounced(TNativeControl &, bool) {}
-
 void NativeSetMarkedLines(TNativeControl &Label, int First, int Count) {
   static_cast<LabelWidget *>(Label.Widget)->Mark(First, Count);
+}
+
+void NativeSetAnnounced(TNativeControl &Label, bool Announced) {
+  static_cast<LabelWidget *>(Label.Widget)->Announced = Announced;
 }

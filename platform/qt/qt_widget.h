@@ -11,10 +11,12 @@
 // the application's, timers are QTimers, text comes from Qt's font engine, system colours from
 // its palette, and the start explains a failed one in one line (start_failure.h). Left out:
 // nothing of the list, but the polite announcement of a label's new text, which Qt's
-// accessibility has no event for; a screen reader reads the label when it is
-// visited. Hide and end are both a close; the application's main form, once closed, also quits the
-// event loop, and any other form with it. Qt itself ends the loop when the last window
-// closes, which is also how a form that no application made (a test's) ends a loop.
+// accessibility has no event for: it becomes the label's accessible description instead,
+// replacing one set before (label.cpp says what a reader makes of it). Hide and end are both a
+// close; the application's main form, once closed, also quits the event loop, and any other
+// form with it. Qt itself ends the loop when the last window closes, which is also how a form
+// that no application made (a test's) ends a loop. The screen's area is the available geometry
+// of the screen the form is on (screen.cpp).
 #pragma once
 
 #include "platform/control.h"

@@ -57,6 +57,12 @@ void NativeSetAnnounced(TNativeControl &Label, bool Announced) {
   clipdemo_dom_set_attribute(Label.Element, "aria-live", Announced ? "polite" : "off");
 }
 
+// The page lays its forms out in its own flow; no screen bounds them.
+TScreenArea NativeScreenArea(const TNativeControl &) {
+  constexpr int Far = 1 << 24;
+  return {{-Far, -Far, Far, Far}, 1};
+}
+
 void NativeSetAccessibleName(TNativeControl &E, const std::string &Name) {
   clipdemo_dom_set_attribute(E.Element, "aria-label", Name.c_str());
 }

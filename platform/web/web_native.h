@@ -21,6 +21,8 @@
 // set), and a caption bar (the caption becomes the page's title when the form is shown). Starting
 // has nothing to start: the page is the toolkit, and its own loop delivers the events once Run
 // returns.
+// A quiet label's live region is off; the screen's area is left out too: no screen bounds the
+// page's flow.
 #pragma once
 
 #include "platform/control.h"

@@ -937,6 +937,43 @@ class Screenshot(PageTest):
                                  "(%d, %d): run this test with CLIPDEMO_UPDATE_SCREENSHOT=1"
                                  % (x, y))
 
+    def test_readme_pass_view_screenshot(self):
+        """The pass view at the second pass of the corner missed by under a pixel, as the page
+        shows it: docs/web-pass-view.png, its step's picture and magnifier compared exactly."""
+        b = self.browser
+        self.press(27.5, 349.5)
+        self.press(154.5, 362.5)
+        b.evaluate(NEXT_FRAME % "0")
+        b.evaluate("PassNext.click(), PassNext.click()")
+        self.assertEqual(b.evaluate("PassTrace.getAttribute('aria-live')"), "off",
+                         "the whole trace is not a live region")
+        left, top, width, height = self.box("Passes")
+        scroll = b.evaluate("window.scrollY")
+        shot = base64.b64decode(b.send("Page.captureScreenshot", format="png",
+                                       captureBeyondViewport=True, clip={
+            "x": left, "y": top + scroll, "width": width, "height": height, "scale": 1})["data"])
+        os.makedirs(ARTIFACTS, exist_ok=True)
+        with open(os.path.join(ARTIFACTS, "web-pass-view.png"), "wb") as f:
+            f.write(shot)
+        committed = os.path.join(SOURCE_DIR, "docs", "web-pass-view.png")
+        if os.environ.get("CLIPDEMO_UPDATE_SCREENSHOT") == "1":
+            with open(committed, "wb") as f:
+                f.write(shot)
+            return
+        self.assertTrue(os.path.isfile(committed), "no " + committed)
+        with open(committed, "rb") as f:
+            kept = cdp.decode_png(f.read())
+        got = cdp.decode_png(shot)
+        self.assertEqual(kept[:2], got[:2], "docs/web-pass-view.png has another size: run this "
+                         "test with CLIPDEMO_UPDATE_SCREENSHOT=1")
+        for name in ("PassesPicture", "PassMagnifier"):
+            x0, y0, w, h = (int(round(v)) for v in self.box(name))
+            x0, y0 = x0 - int(round(left)), y0 - int(round(top))
+            self.assertEqual([row[x0:x0 + w] for row in kept[2][y0:y0 + h]],
+                             [row[x0:x0 + w] for row in got[2][y0:y0 + h]],
+                             "docs/web-pass-view.png is out of date in %s: run this test with "
+                             "CLIPDEMO_UPDATE_SCREENSHOT=1" % name)
+
 
 class Replay(PageTest):
     """index.html#points=X,Y;...: the points entered at load through the form's handler, the

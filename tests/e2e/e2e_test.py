@@ -70,8 +70,9 @@ def stop_group(process, grace=5.0):
 class Screen:
     """An X server, with a window manager unless asked not to."""
 
-    def __init__(self, wm=True, name="screen"):
+    def __init__(self, wm=True, name="screen", size="1920x1200"):
         self.xvfb = self.wm = None
+        self.size = size
         self.logs = tempfile.mkdtemp(prefix="clipdemo-e2e-")
         self.name = name
         runtime = os.path.join(self.logs, "runtime")
@@ -125,7 +126,7 @@ class Screen:
             read_fd, write_fd = os.pipe()
             log = open(os.path.join(self.logs, "xvfb.log"), "ab")
             self.xvfb = subprocess.Popen(
-                ["Xvfb", ":%d" % number, "-displayfd", str(write_fd), "-screen", "0", "1600x1200x24",
+                ["Xvfb", ":%d" % number, "-displayfd", str(write_fd), "-screen", "0", self.size + "x24",
                  "-nolisten", "tcp"],
                 pass_fds=(write_fd,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                 preexec_fn=die_with_parent)
@@ -806,6 +807,24 @@ class E2E(unittest.TestCase):
                        "--points with --passes differs from the presses")
             self.wait(lambda: self.view_picture() == pressed_view,
                       "the view to show the last segment as after the presses")
+
+    # On a screen too small for the view at the window's right, the view is moved onto it.
+    def test_passes_view_stays_on_a_small_screen(self):
+        small = Screen(name="small-screen", size="1280x1024")
+        try:
+            p = self.start(["--passes"], screen=small)
+            find = lambda: (small.run("xdotool", "search", "--onlyvisible", "--name", "^Passes$")
+                            .split() or [None])[0]
+            info = small.run("xwininfo", "-id", self.wait(find, "the pass view to be mapped"))
+            x, y, w, h = (int(re.search(r"%s:\s+(-?\d+)" % f, info).group(1)) for f in (
+                "Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+            self.check(0 <= x and x + w <= 1280 and 0 <= y and y + h <= 1024,
+                       "the view at %d, %d, %d x %d on a 1280 x 1024 screen" % (x, y, w, h))
+            # No room beside the window on this screen: as far right as fits.
+            self.check(x + w >= 1280 - 16, "the view ends at x %d, not at the right" % (x + w))
+            p.stop()
+        finally:
+            small.close()
 
 
 def main():

@@ -336,4 +336,65 @@ TEST_F(PassViewTest, TypedPointsDrawWhatPressesDraw) {
   EXPECT_EQ(std::get<2>(Pressed), std::get<2>(Typed));
 }
 
+// The whole trace beside the step's lines: cliptrace's text, the step's lines marked in it,
+// said once a step through PassText only.
+TEST_F(PassViewTest, WholeTraceWithTheStepsLinesMarked) {
+  EXPECT_TRUE(View->PassText->Native().Announced);
+  EXPECT_FALSE(View->PassTrace->Native().Announced);
+  for (const TSegment &S : Cases()) {
+    SCOPED_TRACE(PointText(S.P1) + " -> " + PointText(S.P2));
+    Enter(S.P1, S.P2);
+    const TClipTrace Trace = TraceClipSegment(S, WindowVisibleArea);
+    const std::string Whole = Lines(TraceText(Trace));
+    ASSERT_EQ(View->PassTrace->Caption(), Whole);
+    std::vector<std::string> WholeLines(1);
+    for (char C : Whole) {
+      if (C == '\n')
+        WholeLines.emplace_back();
+      else
+        WholeLines.back().push_back(C);
+    }
+    // The longest trace fits the label's box: 13 pixels a line on the desktop.
+    EXPECT_LE(static_cast<int>(WholeLines.size()) * 13, View->PassTrace->Height());
+    for (size_t I = 0; I < View->StepCount(); ++I) {
+      View->GoTo(I);
+      const TNativeControl &Marks = View->PassTrace->Native();
+      ASSERT_LE(Marks.MarkedFirst + Marks.MarkedCount, static_cast<int>(WholeLines.size()));
+      std::string Marked;
+      for (int L = Marks.MarkedFirst; L < Marks.MarkedFirst + Marks.MarkedCount; ++L)
+        Marked += (L > Marks.MarkedFirst ? "\n" : "") + WholeLines[L];
+      EXPECT_EQ(Marked, View->PassText->Caption()) << "step " << I;
+    }
+  }
+}
+
+// The view at the right of the form where the screen allows, else moved onto the screen,
+// beside the form while there is room. The form's frame is (193, 114) to (869, 566) with the
+// frame's allowance, the view's 784 x 1025; at scale 2 both are twice as large.
+TEST_F(PassViewTest, PlacedOnTheFormsScreen) {
+  const struct {
+    TRect Area;
+    double Scale;
+    TPoint Want;
+  } Screens[] = {
+      {{0, 0, 3840, 2160}, 1, {869, 114}},      // room to spare: where the layout puts it
+      {{0, 32, 1680, 1200}, 1, {869, 114}},     // fits just, below a panel
+      {{0, 0, 1920, 1080}, 1, {869, 55}},       // too tall there: moved up
+      {{0, 0, 1920, 1000}, 1, {869, 0}},        // taller than the screen: its top on it
+      {{-1000, 0, 1600, 1200}, 1, {-591, 114}}, // too wide to the right: left of the form
+      {{0, 0, 1280, 2000}, 1, {496, 566}},      // no room at its sides: below it, at the right
+      {{0, 0, 1280, 1500}, 1, {496, 114}},      // nor below: as far right as fits, over it
+      {{0, 0, 1366, 768}, 1, {582, 0}},         // a small screen
+      {{0, 0, 3840, 2160}, 2, {1545, 110}},     // scaled: at the right of the larger form
+  };
+  for (const auto &S : Screens) {
+    SCOPED_TRACE(::testing::Message() << S.Area.Right << " x " << S.Area.Bottom);
+    Headless().Screen = {S.Area, S.Scale};
+    View->SetPosition(869, 114); // the layout's
+    View->PlaceBeside(*Form);
+    EXPECT_EQ(View->Native().ScreenLeft, S.Want.X);
+    EXPECT_EQ(View->Native().ScreenTop, S.Want.Y);
+  }
+}
+
 } // namespace

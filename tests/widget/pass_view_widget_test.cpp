@@ -7,6 +7,7 @@
 #include "window/pass_view.h"
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -170,6 +171,36 @@ TEST_F(PassViewWidgetTest, HistoryPicksAndPointsGoOnTheClipboard) {
   QGuiApplication::clipboard()->clear();
   QTest::mouseClick(WidgetOf(*View->PassCopyPoints), Qt::LeftButton);
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "100 100\n27 349\n154 362\n");
+}
+
+// Each step's lines become PassText's accessible description, which Qt reports to assistive
+// technology (its update handler is not reached without a platform bridge, so the description is
+// what is checked); the whole trace beside them is quiet, and the longest fits its label in the
+// desktop's font, the step's lines in bold.
+TEST_F(PassViewWidgetTest, EachStepIsDescribedAndTheWholeTraceFits) {
+  const TSegment Long{{-100, 500}, {700, -80}}; // four passes and an exchange: the most lines
+  const std::vector<std::string> Texts = TraceStepTexts(TraceClipSegment(Long, WindowVisibleArea));
+  View->ShowSegment(Long, WindowVisibleArea);
+  View->GoTo(3);
+  const auto Lines = [](const std::string &T) {
+    return QString::fromStdString(T.substr(0, T.size() - 1));
+  };
+  EXPECT_EQ(WidgetOf(*View->PassText)->accessibleDescription(), Lines(Texts[3]));
+  EXPECT_EQ(WidgetOf(*View->PassText)->accessibleName(), QStringLiteral("The step's lines"));
+  EXPECT_TRUE(WidgetOf(*View->PassTrace)->accessibleDescription().isEmpty());
+  auto *Trace = static_cast<QLabel *>(WidgetOf(*View->PassTrace));
+  EXPECT_LE(Trace->sizeHint().height(), Trace->height());
+  // The widest line of a segment on the screen, in bold when its step is shown.
+  QFont Bold = Trace->font();
+  Bold.setBold(true);
+  const std::string Pass =
+      TraceStepTexts(TraceClipSegment({{593, 497}, {316, 131}}, WindowVisibleArea))[1];
+  const size_t From = Pass.find('\n') + 1;
+  const QString Widest = QString::fromStdString(Pass.substr(From, Pass.find('\n', From) - From));
+  EXPECT_TRUE(Widest.startsWith(QStringLiteral("  move P1 onto the right edge"))) << Pass;
+  EXPECT_LE(QFontMetrics(Bold).horizontalAdvance(Widest), Trace->width());
+  EXPECT_TRUE(Trace->text().contains(QStringLiteral("<b>Pass 3: ")));
+  EXPECT_FALSE(Trace->text().contains(QStringLiteral("<b>Pass 2: ")));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // compares the picture with docs/screenshot.png. CLIPDEMO_UPDATE_SCREENSHOT=1 writes it anew;
 // otherwise the grab goes under the build folder, to look at, wherever the test is run from.
 #include "tests/widget/form_fixture.h"
+#include "window/pass_view.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -36,6 +37,35 @@ TEST_F(FormTest, ReadmeScreenshotIsWhatTheProgramShows) {
   // The picture is drawn pixel by pixel by the program: it must match exactly.
   EXPECT_EQ(Kept.copy(8, 8, 569, 401), Shot.copy(8, 8, 569, 401))
       << "docs/screenshot.png is out of date: run this test with CLIPDEMO_UPDATE_SCREENSHOT=1";
+}
+
+// The README's picture of the pass view: the corner missed by under a pixel, at its second
+// pass, where the magnifier shows the truncation that leaves nothing blue. docs/pass-view.png,
+// written and compared as above: the step's picture and the magnifier exactly.
+TEST_F(FormTest, ReadmePassViewScreenshotIsWhatTheViewShows) {
+  TPassView View(nullptr);
+  View.Create();
+  View.Watch(*Form);
+  View.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(View)));
+  Press(27, 349);
+  Press(154, 362);
+  View.GoTo(2);
+  const QImage Shot = WidgetOf(View)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QString Committed = QStringLiteral(CLIPDEMO_SOURCE_DIR "/docs/pass-view.png");
+  if (qEnvironmentVariableIntValue("CLIPDEMO_UPDATE_SCREENSHOT") == 1) {
+    ASSERT_TRUE(Shot.save(Committed));
+    return;
+  }
+  Shot.save(QStringLiteral(CLIPDEMO_BINARY_DIR "/pass-view.png"));
+  const QImage Kept = QImage(Committed).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(Kept.isNull()) << "no " << Committed.toStdString();
+  ASSERT_EQ(Kept.size(), Shot.size());
+  for (TImage *Picture : {View.PassesPicture, View.PassMagnifier}) {
+    const QRect Box(Picture->Left(), Picture->Top(), Picture->Width(), Picture->Height());
+    EXPECT_EQ(Kept.copy(Box), Shot.copy(Box))
+        << "docs/pass-view.png is out of date: run this test with CLIPDEMO_UPDATE_SCREENSHOT=1";
+  }
 }
 
 } // namespace

@@ -185,11 +185,19 @@ void TPassView::ShowPending() {
   if (FPending.empty()) return;
   std::vector<THistoryEntry> Entered;
   Entered.swap(FPending);
-  for (const THistoryEntry &E : Entered) {
-    FHistory.push_back(E);
-    PassHistory->AddItem(HistoryText(FHistory.size(), E.Segment));
+  const size_t Before = FHistory.size();
+  FHistory.insert(FHistory.end(), Entered.begin(), Entered.end());
+  // The list shows the latest segments, ShownHistory of them at least and twice that at most,
+  // so that a long session neither slows the list nor grows it without end; the points of all
+  // of them are kept for "Copy points".
+  size_t From = Before;
+  if (FHistory.size() - FShownFrom > 2 * ShownHistory) {
+    FShownFrom = From = FHistory.size() - ShownHistory;
+    PassHistory->Clear();
   }
-  PassHistory->SetItemIndex(static_cast<int>(FHistory.size()) - 1);
+  for (size_t I = From; I < FHistory.size(); ++I)
+    PassHistory->AddItem(HistoryText(I + 1, FHistory[I].Segment));
+  PassHistory->SetItemIndex(static_cast<int>(FHistory.size() - 1 - FShownFrom));
   ShowSegment(Entered.back().Segment, Entered.back().Area);
 }
 
@@ -313,8 +321,9 @@ std::string TPassView::PointsText(const std::vector<TPoint> &Points) {
 // The item's segment from its first step, over the area it was clipped against then.
 void TPassView::PassHistoryClick(TObject *) {
   const int Index = PassHistory->ItemIndex();
-  if (Index < 0 || static_cast<size_t>(Index) >= FHistory.size()) return;
-  ShowSegment(FHistory[Index].Segment, FHistory[Index].Area);
+  if (Index < 0 || FShownFrom + Index >= FHistory.size()) return;
+  const THistoryEntry &E = FHistory[FShownFrom + Index];
+  ShowSegment(E.Segment, E.Area);
 }
 
 void TPassView::PassCopyPointsClick(TObject *) {

@@ -88,6 +88,8 @@ public:
   };
   // The segments in the history, the waiting ones not yet among them.
   const std::vector<THistoryEntry> &History() const { return FHistory; }
+  // The list holds the latest of them: from ShownHistory up to twice as many.
+  static constexpr size_t ShownHistory = 500;
   // "3. (27, 349) → (154, 362)" for the third segment.
   static std::string HistoryText(size_t Number, const TSegment &Segment);
   // Every point entered since the watch began, the waiting ones included, in order.
@@ -115,6 +117,7 @@ private:
   size_t FStep = 0;
   std::vector<THistoryEntry> FPending; // entered since the last ShowPending
   std::vector<THistoryEntry> FHistory;
+  size_t FShownFrom = 0; // the segment of the list's first item
 };
 
 extern TPassView *PassView; // NOLINT(bugprone-dynamic-static-initializers): constant-initialised

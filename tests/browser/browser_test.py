@@ -578,7 +578,7 @@ class Density(PageTest):
 
 
 class Soak(PageTest):
-    def test_ten_thousand_presses_do_not_grow_the_heap(self):
+    def test_ten_thousand_presses_grow_the_heap_by_the_history_alone(self):
         b = self.browser
         heap = "[wasmMemory.buffer.byteLength, _clipdemo_web_heap_in_use()]"
 
@@ -591,8 +591,11 @@ class Soak(PageTest):
         before = b.evaluate(heap)
         presses(200, 9800)
         after = b.evaluate(heap)
-        self.assertEqual(after[0], before[0], "the wasm memory grew")
-        self.assertLessEqual(after[1], before[1], "the program's allocations grew")
+        # What grows is the pass view's history: a record of 32 bytes a segment, in a vector
+        # that may hold twice what it uses; its list keeps a bounded number of items.
+        grown = after[1] - before[1]
+        self.assertLessEqual(grown, 64 * 9800, "the program's allocations grew by %d" % grown)
+        self.assertLessEqual(after[0] - before[0], 1 << 20, "the wasm memory grew past the history")
         self.assertEqual(b.evaluate("document.documentElement.dataset.clipdemo"), "running")
 
 

@@ -107,6 +107,31 @@ TEST_F(PassHistoryTest, PickingAnItemShowsItsSegment) {
   EXPECT_EQ(View->Steps().Source, (TSegment{Points.back(), {10, 10}}));
 }
 
+// A long session: the list keeps the latest segments only, between ShownHistory and twice as
+// many, numbered as entered, and an item still picks its own segment; every point is kept.
+TEST_F(PassHistoryTest, ALongSessionListsTheLatestSegments) {
+  constexpr size_t Shown = TPassView::ShownHistory;
+  const auto PointOf = [](size_t I) {
+    return TPoint{static_cast<int>(I * 37 % 569), static_cast<int>(I * 53 % 401)};
+  };
+  size_t Entered = 0;
+  for (const size_t Batch : {Shown, Shown, size_t{1}, size_t{7}, 3 * Shown}) {
+    for (size_t I = 0; I < Batch; ++I) Press(PointOf(Entered++));
+    View->ShowPending();
+    const std::vector<std::string> &Items = View->PassHistory->Items();
+    ASSERT_GE(Items.size(), std::min(Entered, Shown));
+    ASSERT_LE(Items.size(), 2 * Shown);
+    const size_t First = Entered - Items.size(); // the segment of the first item, from 0
+    EXPECT_EQ(Items.back(), TPassView::HistoryText(Entered, View->History().back().Segment));
+    EXPECT_EQ(Items.front(), TPassView::HistoryText(First + 1, View->History()[First].Segment));
+    EXPECT_EQ(View->PassHistory->ItemIndex(), static_cast<int>(Items.size()) - 1);
+    View->PassHistory->Pick(0);
+    EXPECT_EQ(View->Steps().Source, View->History()[First].Segment) << Entered;
+  }
+  EXPECT_EQ(View->History().size(), Entered);
+  EXPECT_EQ(View->EnteredPoints().size(), Entered);
+}
+
 // The segments that cliptrace --json --points makes of the text, in order.
 std::vector<TSegment> SegmentsOf(const std::string &Json) {
   std::vector<TSegment> Out;

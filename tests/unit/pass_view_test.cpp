@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -271,8 +273,10 @@ TEST_F(PassViewTest, PointerReadoutFollowsThePointerOverTheFormsPicture) {
 TEST_F(PassViewTest, TypedPointIsEnteredAsAPressOrRefused) {
   EXPECT_EQ(View->PassPoint->Native().Id, "PassPoint");
   const std::vector<TNativeControl *> &Order = View->Native().FocusOrder;
-  ASSERT_FALSE(Order.empty());
-  EXPECT_EQ(Order.back(), &View->PassPoint->Native()) << "after the buttons";
+  const auto Field = std::find(Order.begin(), Order.end(), &View->PassPoint->Native());
+  ASSERT_NE(Field, Order.end());
+  ASSERT_NE(Field, Order.begin());
+  EXPECT_EQ(*(Field - 1), &View->PassPlay->Native()) << "after the step's buttons";
   EXPECT_EQ(View->PassPointCaption->Caption(), "Point (X Y):");
   struct Case {
     const char *Typed;

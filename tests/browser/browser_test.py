@@ -412,8 +412,9 @@ class PassHistory(PageTest):
         self.assertEqual(b.evaluate(NEXT_FRAME % self.ITEMS),
                          "1. (0, 0) → (100, 100)|2. (100, 100) → (300, 200)|"
                          "3. (300, 200) → (560, 200) @2")
-        # After Play in the focus order; Up picks the segment before, Left and Right still step.
-        b.evaluate("PassPlay.focus()")
+        # After Play and the typed point in the focus order; Up picks the segment before, Left
+        # and Right still step.
+        b.evaluate("PassPoint.focus()")
         b.key("Tab", "Tab", 9)
         self.assertEqual(b.evaluate("document.activeElement.id"), "PassHistory")
         b.key("ArrowUp", "ArrowUp", 38)

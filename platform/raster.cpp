@@ -233,7 +233,7 @@ struct TRowSpan {
 template <class Int, class Real> int64_t RowHalfWidth(int64_t W, int64_t H, int64_t Y) {
   const Int Limit = Int{W} * W * (Int{H} * H - Int{Y} * Y);
   const auto Fits = [&](int64_t X) { return Int{X} * X * H * H <= Limit; };
-  int64_t XMax = static_cast<int64_t>(std::sqrt(static_cast<Real>(Limit)) / H);
+  auto XMax = static_cast<int64_t>(std::sqrt(static_cast<Real>(Limit)) / H);
   XMax = std::min(XMax + 2, W + 1);
   while (XMax >= 0 && (((XMax ^ (W - 1)) & 1) != 0 || !Fits(XMax))) --XMax;
   return XMax;

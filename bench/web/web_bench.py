@@ -42,7 +42,9 @@ PRESS_RUN = """(() => {
     }
     return [performance.now() - t0, sum];
   };
-  run();  // warm: the first presses compile and allocate
+  // Warm: the first presses compile and allocate, and the browser's optimising tier takes over
+  // the hot code of both the page and the peer, in the background, a while after.
+  for (let i = 0; i < 3; ++i) run();
   return run()[0];
 })()""" % PRESSES
 

@@ -4,6 +4,7 @@
 // asked for and by its cell, and every other pixel exactly.
 #include "platform/application.h"
 #include "platform/headless/headless.h"
+#include "tests/unit/headless_fixture.h"
 #include "trace/clip_trace.h"
 #include "window/main_form.h"
 #include "window/program.h"
@@ -25,16 +26,8 @@ constexpr uint32_t Pixel(TColor C) {
 constexpr uint32_t White = Pixel(clWhite), Black = Pixel(clBlack), Cream = Pixel(clCream),
                    Red = Pixel(clRed), Blue = Pixel(clBlue);
 
-class HeadlessForm : public ::testing::Test {
+class HeadlessForm : public THeadlessFormTest {
 protected:
-  void SetUp() override {
-    HeadlessReset();
-    LastPoint = {0, 0};
-    Form = std::make_unique<TForm1>(nullptr);
-    Form->Create();
-    Form->Show();
-  }
-
   const TBitmap &Picture() const { return *Form->Image1->Picture(); }
   uint32_t At(int X, int Y) const { return Picture().Pixel(X, Y); }
   std::vector<uint32_t> Pixels() const {
@@ -54,8 +47,6 @@ protected:
     for (size_t I = First; I < All.size(); ++I) Box = Union(Box, All[I]);
     return Box;
   }
-
-  std::unique_ptr<TForm1> Form;
 };
 
 TEST_F(HeadlessForm, LayoutIsBoundToThePublishedNames) {

@@ -3,6 +3,7 @@
 // caught up; picking one steps through it; the points on the clipboard are what cliptrace
 // --points reads back to the same segments.
 #include "platform/headless/headless.h"
+#include "tests/unit/headless_fixture.h"
 #include "tests/unit/run_cli.h"
 #include "window/main_form.h"
 #include "window/pass_view.h"
@@ -17,14 +18,10 @@
 
 namespace {
 
-class PassHistoryTest : public ::testing::Test {
+class PassHistoryTest : public THeadlessFormTest {
 protected:
   void SetUp() override {
-    HeadlessReset();
-    LastPoint = {0, 0};
-    Form = std::make_unique<TForm1>(nullptr);
-    Form->Create();
-    Form->Show();
+    THeadlessFormTest::SetUp();
     View = std::make_unique<TPassView>(nullptr);
     View->Create();
     View->Show();
@@ -35,7 +32,6 @@ protected:
 
   void Press(TPoint P) { Form->Image1->OnMouseDown(Form->Image1, mbLeft, 0, P.X, P.Y); }
 
-  std::unique_ptr<TForm1> Form;
   std::unique_ptr<TPassView> View;
 };
 

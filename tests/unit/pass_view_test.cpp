@@ -2,6 +2,7 @@
 // buttons, keys and Play's timer moving the step, and the watch on the main form, which must
 // leave the form's picture exactly as it is without the view.
 #include "platform/headless/headless.h"
+#include "tests/unit/headless_fixture.h"
 #include "trace/clip_trace.h"
 #include "trace/trace_format.h"
 #include "window/main_form.h"
@@ -21,14 +22,10 @@
 
 namespace {
 
-class PassViewTest : public ::testing::Test {
+class PassViewTest : public THeadlessFormTest {
 protected:
   void SetUp() override {
-    HeadlessReset();
-    LastPoint = {0, 0};
-    Form = std::make_unique<TForm1>(nullptr);
-    Form->Create();
-    Form->Show();
+    THeadlessFormTest::SetUp();
     View = std::make_unique<TPassView>(nullptr);
     View->Create();
     View->Show();
@@ -46,7 +43,6 @@ protected:
     return K;
   }
 
-  std::unique_ptr<TForm1> Form;
   std::unique_ptr<TPassView> View;
 };
 

@@ -54,7 +54,39 @@ EM_BOOL ShowPasses(double /*Time*/, void * /*UserData*/) {
   return EM_FALSE; // once
 }
 
+// The pass view, made once and watching the form from then on. A layout that does not fit is
+// said in the form's place.
+void MakePassView() {
+  static bool Made = false;
+  if (Made || !Form1) return;
+  Made = true;
+  Application->CreateForm(PassView);
+  if (!PassView) return;
+  PassView->OnPending = [] { emscripten_request_animation_frame(ShowPasses, nullptr); };
+  PassView->Watch(*Form1);
+}
+
+// clang-format off
+// The view is made after the form's first frame is drawn, so that the frame waits for the form
+// alone, or at the first press anywhere on the page if that comes sooner: a press goes to the
+// document before it reaches the form's picture, so the view is watching when the picture
+// takes it and no segment is missed.
+EM_JS(void, clipdemo_site_make_view_soon, (), {
+  const make = () => _clipdemo_site_make_view();
+  document.addEventListener("pointerdown", make, { capture: true, once: true });
+  requestAnimationFrame(() => setTimeout(make, 0));
+});
+// clang-format on
+
 } // namespace
+
+// Not once the demonstration has ended, when the form has left the page.
+extern "C" EMSCRIPTEN_KEEPALIVE void clipdemo_site_make_view() {
+  if (PassView || !Form1 || !Form1->Visible()) return;
+  MakePassView();
+  // After the form, so that it stands below it and the form keeps the focus.
+  if (PassView) PassView->Show();
+}
 
 // Nothing here throws but what ends any program (memory exhausted), which may end this one too.
 int main(int argc, char *argv[]) { // NOLINT(bugprone-exception-escape)
@@ -62,7 +94,6 @@ int main(int argc, char *argv[]) { // NOLINT(bugprone-exception-escape)
   DescribeProgram(*Application);
   Application->Initialize(argc, argv);
   Application->CreateForm(Form1);
-  Application->CreateForm(PassView);
   if (Form1) {
     // The picture's accessible words from window/main_form.ui, in the page's language; the
     // form's own texts and its picture stay as they are.
@@ -71,16 +102,19 @@ int main(int argc, char *argv[]) { // NOLINT(bugprone-exception-escape)
         Tr("Each press adds a point. The segment from the previous point is drawn dotted red, "
            "and its part inside the cream visible area solid blue."));
   }
-  if (Form1 && PassView) {
-    PassView->OnPending = [] { emscripten_request_animation_frame(ShowPasses, nullptr); };
-    PassView->Watch(*Form1);
-    WireCopyLink();
-  }
-  // Before the form is shown, so that its first frame already holds them; after the watch, so
-  // that the view shows the last of them as after a press.
-  if (Form1) EnterPoints(*Form1, LinkPoints());
+  WireCopyLink();
+  // Points the address names are entered before the form is shown, so that its first frame
+  // already holds them, with the view made first and watching, so that it shows the last of
+  // them as after a press. Without them the view waits for the form's first frame.
+  const std::vector<TPoint> Points = Form1 ? LinkPoints() : std::vector<TPoint>{};
+  if (!Points.empty()) MakePassView();
+  if (Form1) EnterPoints(*Form1, Points);
   const int Status = Application->Run();
-  // After the form, so that it stands below it and the form keeps the focus.
-  if (Status == 0 && PassView) PassView->Show();
+  if (Status == 0) {
+    if (PassView)
+      PassView->Show(); // after the form, so that it stands below it and the form keeps the focus
+    else
+      clipdemo_site_make_view_soon();
+  }
   return Status;
 }

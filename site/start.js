@@ -1,6 +1,7 @@
 // Runs in the page's head, before the program's script. It chooses the page's language and
-// fetches that language's catalog, and it fetches the program's wasm and compiles it as it
-// streams in, both while the program's script is still on its way; the program starts once the
+// fetches that language's catalog, it fetches the program's wasm and compiles it as it streams
+// in, and it decodes the font the program draws in, all while the program's script is still on
+// its way; the program starts once the
 // catalog is there, so its first frame is already in that language. Until the program shows its
 // form the page says that it is loading; when the program's script cannot be fetched, or fails
 // while it starts, it says why in the form's place. Later failures, a wasm that cannot be
@@ -122,6 +123,25 @@ var ClipDemoLanguage = (function () {
 
   return { language: language, catalog: catalog, tr: tr, format: format, packed: packed };
 })();
+
+// The font the program draws its text in, DejaVu Sans cut down to the program's scripts, fetched
+// with the page (its preload) and decoded here, while the program's script is still coming.
+// A promise of the loaded FontFace, or of null when the browser cannot load it (the program then
+// draws in the browser's own DejaVu Sans, if it has one); the program's page side waits for it.
+var ClipDemoFont =
+  typeof FontFace === "undefined"
+    ? null
+    : new FontFace("DejaVu Sans",
+                   "url(" + new URL("dejavu-sans.woff", document.currentScript.src).href + ")")
+      .load()
+      .then((loaded) => {
+        document.fonts.add(loaded);
+        return loaded;
+      })
+      .catch((error) => {
+        console.error("clipdemo: the page's font did not load: " + error);
+        return null;
+      });
 
 // The program starts once the catalog is there and the page is parsed, its form's place
 // among it (Emscripten's run dependencies): its script runs as soon as it arrives.

@@ -473,27 +473,15 @@ var ClipDemoPage = (function () {
   };
 })();
 
-// The font the program draws its text in comes with the page, fetched as soon as this script
-// runs, beside the wasm; the program starts once it is there, so the first picture already has
-// its label.
-var ClipDemoFont =
-  typeof FontFace === "undefined"
-    ? null
-    : new FontFace(
-        "DejaVu Sans",
-        "url(" + new URL("dejavu-sans.woff", document.currentScript.src).href + ")"
-      )
-        .load()
-        .then((loaded) => {
-          document.fonts.add(loaded);
-          ClipDemoPage.warm(loaded.family);
-        })
-        .catch((error) => console.error("clipdemo: the page's font did not load: " + error));
+// The font the program draws its text in comes with the page, which starts loading it in its
+// head (ClipDemoFont, a promise of the loaded FontFace, from start.js); the program starts once
+// it is there and the text path is warm, so the first picture already has its label.
 Module["preRun"] = Module["preRun"] || [];
 Module["preRun"].push(function () {
-  if (!ClipDemoFont) return;
+  if (typeof ClipDemoFont === "undefined" || !ClipDemoFont) return;
   addRunDependency("font");
-  ClipDemoFont.finally(() => removeRunDependency("font"));
+  ClipDemoFont.then((loaded) => loaded && ClipDemoPage.warm(loaded.family))
+    .finally(() => removeRunDependency("font"));
 });
 
 // The program's wasm, fetched and compiled as it streams in by start.js in the page's head, so

@@ -184,6 +184,30 @@ class Startup(PageTest):
         cell = [page[y * WIDTH + x] for y in range(top, bottom) for x in range(left, right)]
         self.assertGreater(sum(1 for p in cell if max(p) < 96), 40, "the label's ink")
 
+    def test_the_view_comes_after_the_forms_first_frame_and_misses_no_press(self):
+        # The moment the page says the form runs, before any frame is drawn, the view is not
+        # there yet; a press then makes it before the picture takes the press, so the view
+        # shows that segment as it shows any other.
+        b = self.browser
+        b.send("Page.addScriptToEvaluateOnNewDocument", source=(
+            "new MutationObserver((records, observer) => {"
+            "  if (document.documentElement.dataset.clipdemo !== 'running') return;"
+            "  observer.disconnect();"
+            "  window.viewAtStart = !!document.getElementById('Passes');"
+            "  const c = document.getElementById('Image1'), r = c.getBoundingClientRect();"
+            "  const at = { clientX: r.left + 40.5, clientY: r.top + 360.5, button: 0, buttons: 1,"
+            "               pointerId: 1, pointerType: 'mouse', bubbles: true };"
+            "  c.dispatchEvent(new PointerEvent('pointerdown', at));"
+            "  c.dispatchEvent(new PointerEvent('pointerup', { ...at, buttons: 0 }));"
+            "}).observe(document, { subtree: true, attributes: true,"
+            "                       attributeFilter: ['data-clipdemo'] });"))
+        b.open(self.server.url)
+        self.assertEqual(b.evaluate("viewAtStart"), False, "the view at the form's start")
+        self.assertEqual(b.evaluate(NEXT_FRAME % "Array.from(PassHistory.options, "
+                                    "o => o.textContent).join('|')"), "1. (0, 0) → (40, 360)")
+        self.assertLikeDesktop([(40, 360)], "a press as the form starts")
+        self.assertEqual(b.evaluate("document.activeElement.id"), "Button1", "Ok has the focus")
+
     def test_everything_loaded_fits_the_budget(self):
         total = self.browser.evaluate(
             "performance.getEntriesByType('navigation').concat(performance.getEntriesByType("

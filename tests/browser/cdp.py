@@ -195,6 +195,10 @@ class Browser:
             if state != ready:
                 raise RuntimeError("the page is %s, not %s: %s" % (
                     state, ready, self.evaluate("document.body.innerText")))
+            if state == "running":
+                # The program shows its pass view after the form's first frame is drawn: a
+                # frame and a task from now, it is there.
+                self.evaluate("new Promise(r => requestAnimationFrame(() => setTimeout(r, 0)))")
 
     def set_scale(self, ratio, width=1024, height=768):
         self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,

@@ -144,7 +144,8 @@ var ClipDemoFont =
       });
 
 // The program starts once the catalog is there and the page is parsed, its form's place
-// among it (Emscripten's run dependencies): its script runs as soon as it arrives.
+// among it (Emscripten's run dependencies); its script, last in the page, runs as soon as it
+// arrives, and finds only the page's end still to be parsed.
 var Module = typeof Module !== "undefined" ? Module : {};
 Module["preRun"] = Module["preRun"] || [];
 Module["preRun"].push(function () {

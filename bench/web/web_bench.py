@@ -7,7 +7,9 @@
 - A pass view step over 200 steps: a click on its Next (or First) button, each followed by
   reading back a pixel of the step's picture; beside the form's press, and the frame's 16.7 ms.
 - Load to first painted frame: from navigation to the first animation frame after the program
-  showed its form, beside a bare page that only puts a 569 x 401 image on a canvas.
+  showed its form, beside a bare page that only puts a 569 x 401 image on a canvas; and, to show
+  how much of the difference the program's wasm alone makes, the bare page that first fetches
+  and compiles that wasm (bench/web/wasm_peer.html).
 - Everything the page loads, uncompressed.
 Usage: web_bench.py BUILD_DIR (build/web, holding site/ and bench/)
 """
@@ -21,7 +23,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import cdp  # noqa: E402
 
 PRESSES = 1000
-LOADS = 15
+LOADS = 21
+# Press runs, each on a page of its own: a run's figure moves by a third from one page to the
+# next on a shared 2-core machine, as the browser's optimising tier takes over sooner or later.
+PRESS_PAGES = 9
 
 # 1,000 presses through the picture's pointer listener, then the pressed pixel read back.
 PRESS_RUN = """(() => {
@@ -116,11 +121,12 @@ def main():
     try:
         page, peer, bare = (server.url + "site/index.html", server.url + "bench/canvas2d_peer.html",
                             server.url + "bench/bare_page.html")
+        wasm_peer = server.url + "bench/wasm_peer.html"
         first_frame = ("new Promise(r => { const f = () => { const m = performance"
                        ".getEntriesByName('%s')[0]; m ? r(m.startTime) : setTimeout(f, 5); }; f(); })")
         # Alternating, so a slow moment of the machine falls on both alike.
         press_page, press_peer = [], []
-        for _ in range(5):
+        for _ in range(PRESS_PAGES):
             browser.open(page)
             press_page.append(browser.evaluate(PRESS_RUN))
             browser.open(peer)
@@ -131,12 +137,15 @@ def main():
             step_page.append(browser.evaluate(STEP_RUN))
         browser.open(page)
         pixels = browser.evaluate(PIXELS_RUN)
-        load_page, load_bare = [], []
-        for _ in range(LOADS):
-            browser.open(page)
-            load_page.append(browser.evaluate(first_frame % "clipdemo-first-frame"))
-            browser.open(bare)
-            load_bare.append(browser.evaluate(first_frame % "bare-first-frame"))
+        # The order turns each round, so that each page follows each other equally often: a
+        # page loaded after the program's pays for some of that page's teardown.
+        loads = [(page, "clipdemo-first-frame", []), (bare, "bare-first-frame", []),
+                 (wasm_peer, "bare-first-frame", [])]
+        for round_ in range(LOADS):
+            for url, mark, figures in loads[round_ % 3:] + loads[:round_ % 3]:
+                browser.open(url)
+                figures.append(browser.evaluate(first_frame % mark))
+        load_page, load_bare, load_wasm = (figures for _, _, figures in loads)
         browser.open(page)
         loaded = browser.evaluate(
             "performance.getEntriesByType('navigation').concat(performance.getEntriesByType("
@@ -148,9 +157,9 @@ def main():
 
     p, q = statistics.median(press_page), statistics.median(press_peer)
     print("== the page in %s, headless, no GPU" % version)
-    print("press to painted canvas, %d presses: page %.1f ms (%.1f us a press), canvas 2D API "
+    print("press to painted canvas, %d presses, median of %d pages: page %.1f ms (%.1f us a press), canvas 2D API "
           "peer %.1f ms (%.1f us a press): %.2fx the peer"
-          % (PRESSES, p, 1000 * p / PRESSES, q, 1000 * q / PRESSES, p / q))
+          % (PRESSES, PRESS_PAGES, p, 1000 * p / PRESSES, q, 1000 * q / PRESSES, p / q))
     print("pixels put on the canvas per press: %.0f" % pixels)
     st = statistics.median(step_page)
     print("pass view step to painted canvas, %d steps: %.2f ms a step, %.0fx the press of the "
@@ -159,6 +168,9 @@ def main():
     a, b = statistics.median(load_page), statistics.median(load_bare)
     print("load to first painted frame, median of %d: page %.1f ms, bare page %.1f ms: %.2fx"
           % (LOADS, a, b, a / b))
+    w = statistics.median(load_wasm)
+    print("  the bare page compiling the program's wasm first: %.1f ms: %.2fx the bare page"
+          % (w, w / b))
     total = sum(size for _, size in loaded)
     print("bytes loaded: %d (%.1f KB; budget 300 KB): %s" % (
         total, total / 1024, ", ".join("%s %d" % tuple(item) for item in loaded)))

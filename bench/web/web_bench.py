@@ -9,7 +9,7 @@
 - Load to first painted frame: from navigation to the first animation frame after the program
   showed its form, beside a bare page that only puts a 569 x 401 image on a canvas; and, to show
   how much of the difference the program's wasm alone makes, the bare page that first fetches
-  and compiles that wasm (bench/web/wasm_peer.html).
+  and compiles that wasm (bare_page.html?wasm=...).
 - Everything the page loads, uncompressed.
 Usage: web_bench.py BUILD_DIR (build/web, holding site/ and bench/)
 """
@@ -121,7 +121,7 @@ def main():
     try:
         page, peer, bare = (server.url + "site/index.html", server.url + "bench/canvas2d_peer.html",
                             server.url + "bench/bare_page.html")
-        wasm_peer = server.url + "bench/wasm_peer.html"
+        wasm_peer = bare + "?wasm=../site/clipdemo.wasm"
         first_frame = ("new Promise(r => { const f = () => { const m = performance"
                        ".getEntriesByName('%s')[0]; m ? r(m.startTime) : setTimeout(f, 5); }; f(); })")
         # Alternating, so a slow moment of the machine falls on both alike.

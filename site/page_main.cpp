@@ -66,14 +66,24 @@ void MakePassView() {
   PassView->Watch(*Form1);
 }
 
+// The view made if it is not yet, and shown after the form, so that it stands below it and the
+// form keeps the focus.
+void ShowPassView() {
+  MakePassView();
+  if (PassView) PassView->Show();
+}
+
 // clang-format off
 // The view is made after the form's first frame is drawn, so that the frame waits for the form
 // alone, or at the first press anywhere on the page if that comes sooner: a press goes to the
 // document before it reaches the form's picture, so the view is watching when the picture
-// takes it and no segment is missed.
+// takes it and no segment is missed. Whichever comes first, the other then does nothing.
 EM_JS(void, clipdemo_site_make_view_soon, (), {
-  const make = () => _clipdemo_site_make_view();
-  document.addEventListener("pointerdown", make, { capture: true, once: true });
+  const make = () => {
+    document.removeEventListener("pointerdown", make, true);
+    _clipdemo_site_make_view();
+  };
+  document.addEventListener("pointerdown", make, true);
   requestAnimationFrame(() => setTimeout(make, 0));
 });
 // clang-format on
@@ -82,10 +92,7 @@ EM_JS(void, clipdemo_site_make_view_soon, (), {
 
 // Not once the demonstration has ended, when the form has left the page.
 extern "C" EMSCRIPTEN_KEEPALIVE void clipdemo_site_make_view() {
-  if (PassView || !Form1 || !Form1->Visible()) return;
-  MakePassView();
-  // After the form, so that it stands below it and the form keeps the focus.
-  if (PassView) PassView->Show();
+  if (!PassView && Form1 && Form1->Visible()) ShowPassView();
 }
 
 // Nothing here throws but what ends any program (memory exhausted), which may end this one too.
@@ -112,7 +119,7 @@ int main(int argc, char *argv[]) { // NOLINT(bugprone-exception-escape)
   const int Status = Application->Run();
   if (Status == 0) {
     if (PassView)
-      PassView->Show(); // after the form, so that it stands below it and the form keeps the focus
+      ShowPassView();
     else
       clipdemo_site_make_view_soon();
   }

@@ -1,11 +1,11 @@
 // Runs in the page's head, before the program's script. It chooses the page's language and
 // fetches that language's catalog, it fetches the program's wasm and compiles it as it streams
 // in, and it decodes the font the program draws in, all while the program's script is still on
-// its way; the program starts once the
-// catalog is there, so its first frame is already in that language. Until the program shows its
-// form the page says that it is loading; when the program's script cannot be fetched, or fails
-// while it starts, it says why in the form's place. Later failures, a wasm that cannot be
-// loaded among them, the program's own page side reports, in the words this script gives it.
+// its way; the program starts once the catalog is there, so its first frame is already in that
+// language. Until the program shows its form the page says that it is loading; when the
+// program's script cannot be fetched, or fails while it starts, it says why in the form's place.
+// Later failures, a wasm that cannot be loaded among them, the program's own page side reports,
+// in the words this script gives it.
 
 // The page's language: ?lang=en or ?lang=ru when the address names one, else the first of the
 // browser's preferred languages that the page has, else English. The catalog (locale/ru.json,

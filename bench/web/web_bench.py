@@ -157,8 +157,8 @@ def main():
 
     p, q = statistics.median(press_page), statistics.median(press_peer)
     print("== the page in %s, headless, no GPU" % version)
-    print("press to painted canvas, %d presses, median of %d pages: page %.1f ms (%.1f us a press), canvas 2D API "
-          "peer %.1f ms (%.1f us a press): %.2fx the peer"
+    print("press to painted canvas, %d presses, median of %d pages: page %.1f ms (%.1f us a "
+          "press), canvas 2D API peer %.1f ms (%.1f us a press): %.2fx the peer"
           % (PRESSES, PRESS_PAGES, p, 1000 * p / PRESSES, q, 1000 * q / PRESSES, p / q))
     print("pixels put on the canvas per press: %.0f" % pixels)
     st = statistics.median(step_page)

@@ -285,11 +285,21 @@ var ClipDemoWasm = (function () {
     // Compiled as it arrives when served as wasm; a server that names it otherwise still works.
     const type = response.headers.get("Content-Type") || "";
     if (typeof WebAssembly.compileStreaming === "function" && /^application\/wasm\b/.test(type)) {
-      const copy = response.clone(); // read only to say what went wrong
+      // Not a clone of the response kept for the diagnosis: a clone's body is a stream split
+      // in two, which the compiler then reads through the page's own thread, chunk by chunk,
+      // in place of straight from the network. The bytes are fetched again only to say what
+      // went wrong.
       try {
         return await WebAssembly.compileStreaming(response);
       } catch (error) {
-        throw diagnose(new Uint8Array(await copy.arrayBuffer()), error);
+        let bytes;
+        try {
+          const again = await fetch(url, { credentials: "same-origin" });
+          bytes = new Uint8Array(await again.arrayBuffer());
+        } catch (lost) {
+          throw failure(() => say.notFetched(lost));
+        }
+        throw diagnose(bytes, error);
       }
     }
     const bytes = new Uint8Array(await response.arrayBuffer());

@@ -8,8 +8,9 @@
   reading back a pixel of the step's picture; beside the form's press, and the frame's 16.7 ms.
 - Load to first painted frame: from navigation to the first animation frame after the program
   showed its form, beside a bare page that only puts a 569 x 401 image on a canvas; and, to show
-  how much of the difference the program's wasm alone makes, the bare page that first fetches
-  and compiles that wasm (bare_page.html?wasm=...).
+  what part of the difference is not the program's doing, the bare page that first fetches and
+  compiles the program's wasm (bare_page.html?wasm=...), and the bare page that first fetches
+  every file the page loads and does nothing with them (bare_page.html?files=...).
 - Everything the page loads, uncompressed.
 Usage: web_bench.py BUILD_DIR (build/web, holding site/ and bench/)
 """
@@ -23,7 +24,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import cdp  # noqa: E402
 
 PRESSES = 1000
-LOADS = 21
+LOADS = 24  # a whole number of turns of the four pages' order
 # Press runs, each on a page of its own: a run's figure moves by a third from one page to the
 # next on a shared 2-core machine, as the browser's optimising tier takes over sooner or later.
 PRESS_PAGES = 9
@@ -137,19 +138,22 @@ def main():
             step_page.append(browser.evaluate(STEP_RUN))
         browser.open(page)
         pixels = browser.evaluate(PIXELS_RUN)
-        # The order turns each round, so that each page follows each other equally often: a
-        # page loaded after the program's pays for some of that page's teardown.
-        loads = [(page, "clipdemo-first-frame", []), (bare, "bare-first-frame", []),
-                 (wasm_peer, "bare-first-frame", [])]
-        for round_ in range(LOADS):
-            for url, mark, figures in loads[round_ % 3:] + loads[:round_ % 3]:
-                browser.open(url)
-                figures.append(browser.evaluate(first_frame % mark))
-        load_page, load_bare, load_wasm = (figures for _, _, figures in loads)
         browser.open(page)
         loaded = browser.evaluate(
             "performance.getEntriesByType('navigation').concat(performance.getEntriesByType("
-            "'resource')).map(e => [e.name.split('/').pop() || 'index.html', e.decodedBodySize])")
+            "'resource')).map(e => [e.name, e.decodedBodySize])")
+        files_peer = bare + "?files=" + ",".join(
+            "../site/" + name.split("/").pop() for name, _ in loaded[1:])
+        # The order turns each round, so that each page takes each place in the round equally
+        # often: a page loaded after the program's pays for some of that page's teardown.
+        loads = [(page, "clipdemo-first-frame", []), (bare, "bare-first-frame", []),
+                 (wasm_peer, "bare-first-frame", []), (files_peer, "bare-first-frame", [])]
+        for round_ in range(LOADS):
+            turn = round_ % len(loads)
+            for url, mark, figures in loads[turn:] + loads[:turn]:
+                browser.open(url)
+                figures.append(browser.evaluate(first_frame % mark))
+        load_page, load_bare, load_wasm, load_files = (figures for _, _, figures in loads)
         version = browser.call("Browser.getVersion")["product"]
     finally:
         browser.close()
@@ -171,9 +175,13 @@ def main():
     w = statistics.median(load_wasm)
     print("  the bare page compiling the program's wasm first: %.1f ms: %.2fx the bare page"
           % (w, w / b))
+    f = statistics.median(load_files)
+    print("  the bare page fetching every file the page loads first: %.1f ms: %.2fx the bare page"
+          % (f, f / b))
     total = sum(size for _, size in loaded)
     print("bytes loaded: %d (%.1f KB; budget 300 KB): %s" % (
-        total, total / 1024, ", ".join("%s %d" % tuple(item) for item in loaded)))
+        total, total / 1024, ", ".join("%s %d" % (name.split("/").pop() or "index.html", size)
+                                       for name, size in loaded)))
 
 
 if __name__ == "__main__":

@@ -273,10 +273,13 @@ var ClipDemoWasm = (function () {
                                 bytes.length, error.message));
   }
 
+  // The same request as the preload's, so that the first one is answered by it.
+  const get = () => fetch(url, { credentials: "same-origin" });
+
   async function compile() {
     let response;
     try {
-      response = await fetch(url, { credentials: "same-origin" });
+      response = await get();
     } catch (error) {
       if (location.protocol === "file:") throw failure(say.openedAsFile);
       throw failure(() => say.notFetched(error));
@@ -285,17 +288,15 @@ var ClipDemoWasm = (function () {
     // Compiled as it arrives when served as wasm; a server that names it otherwise still works.
     const type = response.headers.get("Content-Type") || "";
     if (typeof WebAssembly.compileStreaming === "function" && /^application\/wasm\b/.test(type)) {
-      // Not a clone of the response kept for the diagnosis: a clone's body is a stream split
-      // in two, which the compiler then reads through the page's own thread, chunk by chunk,
-      // in place of straight from the network. The bytes are fetched again only to say what
-      // went wrong.
+      // No clone of the response is kept for the diagnosis: a clone splits the body in two on
+      // the page's own thread and holds a second copy of the whole wasm. The bytes are fetched
+      // again only to say what went wrong.
       try {
         return await WebAssembly.compileStreaming(response);
       } catch (error) {
         let bytes;
         try {
-          const again = await fetch(url, { credentials: "same-origin" });
-          bytes = new Uint8Array(await again.arrayBuffer());
+          bytes = new Uint8Array(await (await get()).arrayBuffer());
         } catch (lost) {
           throw failure(() => say.notFetched(lost));
         }

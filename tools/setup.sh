@@ -9,11 +9,11 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev libopencv-imgproc-dev
   xvfb openbox xdotool x11-apps x11-utils wmctrl imagemagick python3
   desktop-file-utils appstream dpkg-dev file time bc lintian librsvg2-bin python3-jsonschema
-  gettext locales man-db
+  gettext locales man-db nlohmann-json3-dev
 )
 # The page: Emscripten (its optimiser needs acorn), the font it ships and the tool that cuts it
 # down, and Debian's Chromium driven over DevTools for the browser tests and benchmark.
-web=(cmake ninja-build emscripten node-acorn fonts-dejavu-core python3-fonttools gettext)
+web=(cmake ninja-build emscripten node-acorn fonts-dejavu-core python3-fonttools gettext nlohmann-json3-dev)
 web_tests=(chromium python3-websocket)
 packages+=("${web[@]}" "${web_tests[@]}")
 if [ "${1:-}" = "--run-only" ]; then

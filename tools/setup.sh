@@ -20,7 +20,7 @@ if [ "${1:-}" = "--run-only" ]; then
   # Also what the .deb route needs: rsvg-convert renders the icon's fixed sizes, and cpack reads
   # the binary's libraries with file and dpkg-shlibdeps (build-essential brings dpkg-dev).
   packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-private-dev qt6-qpa-plugins
-            fonts-dejavu-core librsvg2-bin file gettext)
+            fonts-dejavu-core librsvg2-bin file gettext nlohmann-json3-dev)
 fi
 if [ "${1:-}" = "--web" ]; then
   packages=("${web[@]}" python3)

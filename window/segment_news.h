@@ -18,6 +18,10 @@ struct THandledSegment {
   TRect Area;
   bool Visible = false;
   TSegment Clipped;
+  friend bool operator==(const THandledSegment &A, const THandledSegment &B) {
+    return A.Segment == B.Segment && A.Area == B.Area && A.Visible == B.Visible &&
+           (!A.Visible || A.Clipped == B.Clipped);
+  }
 };
 
 using TSegmentListener = std::function<void(const THandledSegment &)>;

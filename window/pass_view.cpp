@@ -79,8 +79,11 @@ void TPassView::FormCreate(TObject *) {
   PassText->SetAccessibleName(Tr("The step's lines"));
   PassOutline->SetAccessibleName(Tr("Outline of the method"));
   std::string Outline;
-  for (size_t I = 0; I < OutlineText.size(); ++I)
-    Outline += (I ? "\n" : "") + std::string(OutlineLineText(static_cast<TOutlineLine>(I)));
+  // Appended piece by piece: GCC 12 takes a temporary's "a" + b for an overlapping copy.
+  for (size_t I = 0; I < OutlineText.size(); ++I) {
+    if (I) Outline += '\n';
+    Outline += OutlineLineText(static_cast<TOutlineLine>(I));
+  }
   PassOutline->SetCaption(Outline);
   PassText->SetCaption(Tr("Press on the form's picture: its segment is traced here step by step."));
   PassTrace->SetAccessibleName(Tr("The whole trace"));

@@ -31,7 +31,7 @@ int main(int argc, char *argv[]) {
       PassView->Show();
     }
   }
-  // After the view watches the form, so that it shows the last of them as after a press.
+  // Heard by whoever listens to the form by now, as presses would be.
   if (Form1) EnterPoints(*Form1, Points);
   return Application->Run();
 }

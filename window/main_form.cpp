@@ -1,5 +1,6 @@
 #include "window/main_form.h"
 #include "platform/rect.h"
+#include "window/starting_picture.h"
 
 extern const char MainFormLayout[]; // main_form.ui, embedded by the build
 
@@ -36,21 +37,13 @@ bool TForm1::ClipSegment(const TSegment &Source, TSegment &Clipped, const TRect 
   return ::ClipSegment(Source, Clipped, R);
 }
 
-// The starting picture; also what "Clear" restores. Leaves a black solid pen and a cream
-// brush, which the next marker is drawn with.
+// The starting picture; also what "Clear" restores. The area is the picture shrunk by 50 on
+// every side; the painting leaves a black solid pen and a cream brush, which the next marker is
+// drawn with.
 void TForm1::FormCreate(TObject *) {
-  TCanvas *Canvas = Image1->Canvas();
-  Canvas->Pen.Style = psSolid;
-  Canvas->Pen.Color = clBtnShadow;
-  Canvas->Brush.Color = clWhite;
-  Canvas->FillRect(Canvas->ClipRect());
-  Canvas->Rectangle(Canvas->ClipRect()); // the grey frame along the picture's border
-  Canvas->Pen.Color = clBlack;
   VisibleArea = Image1->ClientRect();
   InflateRect(VisibleArea, -50, -50);
-  Canvas->Brush.Color = clCream;
-  Canvas->Rectangle(VisibleArea); // framed on columns Left, Right - 1 and rows Top, Bottom - 1
-  Canvas->TextOut(VisibleArea.Left + 10, VisibleArea.Top + 10, "Видимая область");
+  PaintStartingPicture(*Image1->Canvas(), VisibleArea);
 }
 
 // A new point: its marker in the pen the last event left, the whole segment from the
@@ -63,13 +56,15 @@ void TForm1::Image1MouseDown(TObject *Sender, TMouseButton, TShiftState, int X, 
   CanvasOf(Sender)->MoveTo(X, Y);
   CanvasOf(Sender)->LineTo(LastPoint.X, LastPoint.Y);
   TSegment Clipped;
-  if (ClipSegment(Segment, Clipped, VisibleArea)) {
+  const bool Visible = ClipSegment(Segment, Clipped, VisibleArea);
+  if (Visible) {
     CanvasOf(Sender)->Pen.Style = psSolid;
     CanvasOf(Sender)->Pen.Color = clBlue;
     CanvasOf(Sender)->MoveTo(Clipped.P1.X, Clipped.P1.Y);
     CanvasOf(Sender)->LineTo(Clipped.P2.X, Clipped.P2.Y);
   }
   LastPoint = {X, Y};
+  SegmentHandled.Announce({Segment, VisibleArea, Visible, Clipped});
 }
 
 void TForm1::Button1Click(TObject *) {

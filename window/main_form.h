@@ -6,6 +6,7 @@
 #include "platform/button.h"
 #include "platform/form.h"
 #include "platform/image.h"
+#include "window/segment_news.h"
 
 #include <string>
 #include <string_view>
@@ -28,6 +29,10 @@ public:
   TRect VisibleArea;
   // Clips against R, which its caller passes as VisibleArea.
   bool ClipSegment(const TSegment &Source, TSegment &Clipped, const TRect &R);
+
+  // Told of every segment Image1MouseDown handled, once it has drawn it and moved LastPoint
+  // on: the one way for anything beside the form to follow its presses.
+  TSegmentNews SegmentHandled;
 
 protected:
   void Publish(TPublished &P) override;

@@ -1,5 +1,5 @@
 #include "window/pass_picture.h"
-#include "platform/rect.h"
+#include "window/starting_picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,21 +9,6 @@
 namespace {
 
 constexpr int MarkerInset = 6; // where an end outside the picture is marked, from the border
-
-// The form's starting picture, call for call as its FormCreate paints it.
-void DrawVisibleArea(TCanvas &C) {
-  C.Pen.Style = psSolid;
-  C.Pen.Color = clBtnShadow;
-  C.Brush.Color = clWhite;
-  C.FillRect(C.ClipRect());
-  C.Rectangle(C.ClipRect());
-  C.Pen.Color = clBlack;
-  TRect Area = C.ClipRect();
-  InflateRect(Area, -50, -50);
-  C.Brush.Color = clCream;
-  C.Rectangle(Area);
-  C.TextOut(Area.Left + 10, Area.Top + 10, "Видимая область");
-}
 
 void DrawEdgeLine(TCanvas &C, const TPassFigures &P) {
   const TRect All = C.ClipRect();
@@ -106,7 +91,7 @@ void DrawEnds(TCanvas &C, const TPassStep &S) {
 
 // Everything under the ends' markers, but the blue line, which comes last.
 void DrawBackdrop(TCanvas &C, const TPassSteps &Steps, const TPassStep &S) {
-  DrawVisibleArea(C);
+  PaintStartingPicture(C, Steps.Rect);
   if (S.Kind == TPassStepKind::Pass) DrawEdgeLine(C, S.Pass);
   DrawWholeSegment(C, Steps.Source);
 }

@@ -16,7 +16,8 @@ inline constexpr auto clEdgeLine = static_cast<TColor>(0x008000); // green: the 
 inline constexpr auto clMovedEnd = static_cast<TColor>(0xFF00FF); // fuchsia: P1 after its move
 
 // The step picture, on a canvas the size of the form's picture (569 x 401), in this order:
-// - the visible area exactly as the form's FormCreate paints it, label included;
+// - the starting picture (window/starting_picture.h) over the steps' area, Steps.Rect, label
+//   included: for the form's segments, exactly the form's own;
 // - at a pass, its edge's line across the whole picture, one pixel wide, solid clEdgeLine
 //   (x = value from row 0 to the last row for left and right, y = value for top and bottom);
 // - the whole segment as the form draws it: red dotted from Source.P2 to Source.P1, gaps cream;

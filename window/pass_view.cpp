@@ -5,6 +5,7 @@
 #include "trace/translation.h"
 #include "window/main_form.h"
 #include "window/pass_picture.h"
+#include "window/program.h"
 #include "window/typed_point.h"
 
 #include <algorithm>
@@ -78,8 +79,11 @@ void TPassView::FormCreate(TObject *) {
   PassText->SetAccessibleName(Tr("The step's lines"));
   PassOutline->SetAccessibleName(Tr("Outline of the method"));
   std::string Outline;
-  for (size_t I = 0; I < OutlineText.size(); ++I)
-    Outline += (I ? "\n" : "") + std::string(OutlineLineText(static_cast<TOutlineLine>(I)));
+  // Appended piece by piece: GCC 12 takes a temporary's "a" + b for an overlapping copy.
+  for (size_t I = 0; I < OutlineText.size(); ++I) {
+    if (I) Outline += '\n';
+    Outline += OutlineLineText(static_cast<TOutlineLine>(I));
+  }
   PassOutline->SetCaption(Outline);
   PassText->SetCaption(Tr("Press on the form's picture: its segment is traced here step by step."));
   PassTrace->SetAccessibleName(Tr("The whole trace"));
@@ -165,20 +169,15 @@ void TPassView::GoTo(size_t Step) {
 void TPassView::Watch(TForm1 &Form) {
   FWatched = &Form;
   WatchPointer(Form);
-  Form.Image1->OnMouseDown =
-      [this, &Form, Handler = Form.Image1->OnMouseDown](TObject *Sender, TMouseButton Button,
-                                                        TShiftState Shift, int X, int Y) {
-        const TSegment Segment{LastPoint, {X, Y}};
-        const TRect Area = Form.VisibleArea;
-        Handler(Sender, Button, Shift, X, Y);
-        const bool Waiting = !FPending.empty();
-        FPending.push_back({Segment, Area});
-        if (Waiting) return;
-        if (OnPending)
-          OnPending();
-        else
-          ShowPending();
-      };
+  FHearing = Form.SegmentHandled.Listen([this](const THandledSegment &Handled) {
+    const bool Waiting = !FPending.empty();
+    FPending.push_back({Handled.Segment, Handled.Area});
+    if (Waiting) return;
+    if (OnPending)
+      OnPending();
+    else
+      ShowPending();
+  });
 }
 
 void TPassView::ShowPending() {
@@ -257,14 +256,11 @@ void TPassView::CreatePointEntry() {
 // The readout shows the pixel a press would enter, and nothing once the pointer is off the
 // picture. Unchanged text is not set again, so a move within a pixel costs nothing further.
 void TPassView::WatchPointer(TForm1 &Form) {
-  Form.Image1->OnMouseMove =
-      [this, Handler = Form.Image1->OnMouseMove](TObject *Sender, TShiftState Shift, int X, int Y) {
-        if (Handler) Handler(Sender, Shift, X, Y);
-        const std::string Text = std::to_string(X) + ", " + std::to_string(Y);
-        if (PassPointer->Caption() != Text) PassPointer->SetCaption(Text);
-      };
-  Form.Image1->OnMouseLeave = [this, Handler = Form.Image1->OnMouseLeave](TObject *Sender) {
-    if (Handler) Handler(Sender);
+  Form.Image1->OnMouseMove = [this](TObject *, TShiftState, int X, int Y) {
+    const std::string Text = std::to_string(X) + ", " + std::to_string(Y);
+    if (PassPointer->Caption() != Text) PassPointer->SetCaption(Text);
+  };
+  Form.Image1->OnMouseLeave = [this](TObject *) {
     if (!PassPointer->Caption().empty()) PassPointer->SetCaption("");
   };
 }
@@ -288,7 +284,7 @@ void TPassView::PassPointAccept(TObject *) {
   PassPointHint->SetCaption("");
   PassPoint->SetAccessibleDescription("");
   PassPoint->SetText("");
-  if (Picture->OnMouseDown) Picture->OnMouseDown(Picture, mbLeft, 0, P->X, P->Y);
+  EnterPoints(*FWatched, {*P});
 }
 
 // The text stays, selected, so that the next try replaces it.

@@ -12,6 +12,7 @@
 #include "platform/list_box.h"
 #include "platform/timer.h"
 #include "trace/pass_steps.h"
+#include "window/segment_news.h"
 
 #include <cstddef>
 #include <functional>
@@ -57,10 +58,9 @@ public:
   explicit TPassView(TComponent *Owner) : TForm(Owner) {}
   std::string ClassName() const override { return "TPassView"; }
 
-  // Follows Form's presses from now on by wrapping its picture's handler: the previous point
-  // (LastPoint) and Form's VisibleArea are read just before the handler runs, so the view
-  // traces what the form computed. The form itself is left as it is. The pointer's moves over
-  // the picture are followed too, and a typed point goes to that handler.
+  // Follows Form's segments from now on, as the form announces them, and the pointer over its
+  // picture (the form has no use of its own for the picture's moves); a typed point is entered
+  // as a press on Form. The form itself is left as it is.
   void Watch(TForm1 &Form);
   // Called when a press leaves a segment waiting and none was before it; it must see that
   // ShowPending runs later (the page: at its next animation frame). Null: it runs at once.
@@ -110,6 +110,7 @@ private:
   void WatchPointer(TForm1 &Form);
   void RefusePoint(const std::string &Why);
   TForm1 *FWatched = nullptr;
+  TSegmentNews::THearing FHearing;
 
   TTimer *FTimer = nullptr;
   TPassSteps FSteps;

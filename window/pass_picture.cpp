@@ -82,17 +82,21 @@ void DrawEnd(TCanvas &C, const TPoint &P, TColor Fill, const std::string &Label,
   DrawLabel(C, At, Label, Below);
 }
 
-void DrawEnds(TCanvas &C, const TPassStep &S) {
-  DrawEnd(C, S.P2, clWhite, "P2 " + CodeBits(S.C2), false);
-  DrawEnd(C, S.P1, clWhite, "P1 " + CodeBits(S.C1), false);
-  if (S.Kind == TPassStepKind::Pass)
-    DrawEnd(C, S.Pass.Moved, clMovedEnd, "P1 " + CodeBits(S.Pass.MovedCode), true);
+void DrawEnds(TCanvas &C, const TPassStep &S, const TStepMarks &Marks) {
+  const auto Label = [](const char *End, TRegionCode Code, bool WithCode) {
+    return WithCode ? std::string(End) + " " + CodeBits(Code) : std::string(End);
+  };
+  DrawEnd(C, S.P2, clWhite, Label("P2", S.C2, Marks.Codes), false);
+  DrawEnd(C, S.P1, clWhite, Label("P1", S.C1, Marks.Codes), false);
+  if (S.Kind == TPassStepKind::Pass && Marks.Moved)
+    DrawEnd(C, S.Pass.Moved, clMovedEnd, Label("P1", S.Pass.MovedCode, Marks.MovedCode), true);
 }
 
 // Everything under the ends' markers, but the blue line, which comes last.
-void DrawBackdrop(TCanvas &C, const TPassSteps &Steps, const TPassStep &S) {
+void DrawBackdrop(TCanvas &C, const TPassSteps &Steps, const TPassStep &S,
+                  const TStepMarks &Marks = {}) {
   PaintStartingPicture(C, Steps.Rect);
-  if (S.Kind == TPassStepKind::Pass) DrawEdgeLine(C, S.Pass);
+  if (S.Kind == TPassStepKind::Pass && Marks.EdgeLine) DrawEdgeLine(C, S.Pass);
   DrawWholeSegment(C, Steps.Source);
 }
 
@@ -205,9 +209,13 @@ void DrawStepScene(TCanvas &Canvas, const TPassSteps &Steps, size_t Index) {
 }
 
 void DrawPassStep(TCanvas &Canvas, const TPassSteps &Steps, size_t Index) {
-  const TPassStep &S = Steps.Steps.at(Index);
-  DrawBackdrop(Canvas, Steps, S);
-  DrawEnds(Canvas, S);
+  DrawStepMarked(Canvas, Steps, Steps.Steps.at(Index), {});
+}
+
+void DrawStepMarked(TCanvas &Canvas, const TPassSteps &Steps, const TPassStep &S,
+                    const TStepMarks &Marks) {
+  DrawBackdrop(Canvas, Steps, S, Marks);
+  DrawEnds(Canvas, S, Marks);
   if (DrawsBlue(S)) DrawBlueLine(Canvas, S.Clipped);
 }
 

@@ -31,6 +31,19 @@ inline constexpr auto clMovedEnd = static_cast<TColor>(0xFF00FF); // fuchsia: P1
 // Leaves the canvas's pen, brush and pen position as the last of these set them.
 void DrawPassStep(TCanvas &Canvas, const TPassSteps &Steps, size_t Index);
 
+// What a step's picture shows of what the step found: all of it in the pass view; the practice
+// leaves out what its next question asks.
+struct TStepMarks {
+  bool Codes = true;     // the ends' labels name their codes ("P1 1001"), else "P1" alone
+  bool EdgeLine = true;  // at a pass, its edge's line
+  bool Moved = true;     // at a pass, P1 after its move
+  bool MovedCode = true; // and its label's code
+};
+
+// DrawPassStep's picture of Step, any step over Steps' segment and area, with Marks.
+void DrawStepMarked(TCanvas &Canvas, const TPassSteps &Steps, const TPassStep &Step,
+                    const TStepMarks &Marks);
+
 // The same picture without the ends' markers and labels: what the magnifier enlarges.
 void DrawStepScene(TCanvas &Canvas, const TPassSteps &Steps, size_t Index);
 

@@ -6,6 +6,7 @@
 #include "window/main_form.h"
 #include "window/pass_picture.h"
 #include "window/program.h"
+#include "window/side_window.h"
 #include "window/typed_point.h"
 
 #include <algorithm>
@@ -226,24 +227,8 @@ void TPassView::Draw() {
   PassTrace->SetMarkedLines(First, LineCount(FTexts[FStep]));
 }
 
-// From the layout's position, once. Positions are the frames'; the frames' sizes are the client
-// sizes with the allowance for the window manager's frame, at the screen's scale.
 void TPassView::PlaceBeside(const TForm &Main) {
-  const TScreenArea Screen = Main.ScreenArea();
-  const auto Framed = [&Screen](int Client, int Frame) {
-    return static_cast<int>(std::lround((Client + Frame) * Screen.Scale));
-  };
-  const TRect MainFrame{Main.ScreenLeft(), Main.ScreenTop(),
-                        Main.ScreenLeft() + Framed(Main.ClientWidth(), 2 * FrameSide),
-                        Main.ScreenTop() + Framed(Main.ClientHeight(), FrameTitle + FrameSide)};
-  // The layout's offset from the main form is in 96-dpi pixels, like the forms' sizes.
-  const auto Scaled = [&Screen](int V) { return static_cast<int>(std::lround(V * Screen.Scale)); };
-  const TPoint Wanted{Main.ScreenLeft() + Scaled(ScreenLeft() - Main.ScreenLeft()),
-                      Main.ScreenTop() + Scaled(ScreenTop() - Main.ScreenTop())};
-  const TPoint At =
-      ::PlaceBeside(MainFrame, Framed(ClientWidth(), 2 * FrameSide),
-                    Framed(ClientHeight(), FrameTitle + FrameSide), Wanted, Screen.Area);
-  SetPosition(At.X, At.Y);
+  PlaceFormBeside(*this, Main);
 }
 
 void TPassView::CreatePointEntry() {

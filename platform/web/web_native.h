@@ -22,7 +22,8 @@
 // has nothing to start: the page is the toolkit, and its own loop delivers the events once Run
 // returns.
 // A quiet label's live region is off; the screen's area is left out too: no screen bounds the
-// page's flow.
+// page's flow. A control's data are its element's data-* attributes; a hidden control is the
+// element hidden, passed by in the focus order; the program's focus request is the element's.
 #pragma once
 
 #include "platform/control.h"

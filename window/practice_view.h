@@ -57,6 +57,7 @@ public:
   void Start(uint64_t Seed);
   // A seed for a session nobody asked a seed of: new each time.
   static uint64_t NewSeed();
+  bool Started() const { return FSession != nullptr; }
   const TPracticeSession &Session() const { return *FSession; }
   // Where the layout wants it, at the right of Main, or elsewhere on Main's screen.
   void PlaceBeside(const TForm &Main);

@@ -319,7 +319,9 @@ class PassView(PageTest):
                          "the arrows step, they do not move the focus")
         b.evaluate("PassNext.click()")
         self.assertEqual(b.evaluate(self.TEXT), steps[1])
-        # Pass 1's edge line, green, is on the step's picture at the next frame.
+        b.evaluate("PassNext.click()")
+        self.assertEqual(b.evaluate(self.TEXT), steps[2])
+        # Pass 1's edge line, green, is on the picture of its move at the next frame.
         self.assertEqual(b.evaluate(NEXT_FRAME % (
             "(() => { const d = PassesPicture.getContext('2d').getImageData(0, 0, 569, 401)"
             ".data; for (let i = 0; i < d.length; i += 4) if (d[i] == 0 && d[i + 1] == 128 && "
@@ -972,7 +974,8 @@ class Screenshot(PageTest):
         self.press(27.5, 349.5)
         self.press(154.5, 362.5)
         b.evaluate(NEXT_FRAME % "0")
-        b.evaluate("PassNext.click(), PassNext.click()")
+        # The codes, the test, pass 1's move and new code, pass 2's exchange, then its move.
+        b.evaluate("for (let i = 0; i < 5; ++i) PassNext.click()")
         self.assertEqual(b.evaluate("PassTrace.getAttribute('aria-live')"), "off",
                          "the whole trace is not a live region")
         left, top, width, height = self.box("Passes")

@@ -70,10 +70,10 @@ inline int32_t EdgeValue(TEdge Edge, const TRect &R) {
   return R.Bottom;
 }
 
-// One step's figures: the moved coordinate is From + Delta * Offset / Divisor, where Delta and
+// A move's figures: the moved coordinate is From + Delta * Offset / Divisor, where Delta and
 // Divisor are P2 - P1 along the free and the fixed axis, and Offset is Edge - P1 along the fixed
 // axis. Differences of int32 figures need 33 bits and their product 66.
-struct TStepFigures {
+struct TMoveFigures {
   int64_t Delta;
   int64_t Offset;
   int64_t Divisor;
@@ -82,12 +82,12 @@ struct TStepFigures {
 };
 
 // The figures where a product needs more than 64 bits; rare, so kept out of line.
-TStepFigures WideStepFigures(int64_t Delta, int64_t Offset, int64_t Divisor);
+TMoveFigures WideMoveFigures(int64_t Delta, int64_t Offset, int64_t Divisor);
 
 // The exact step, equal to the rule's 32-bit arithmetic wherever that does not overflow.
 // |Offset| <= |Divisor|, so the quotient lies between 0 and Delta and From + Quotient lies
 // between the two ends: it fits 32 bits.
-inline TStepFigures StepFigures(int32_t From, int32_t To, int32_t FixedFrom, int32_t FixedTo,
+inline TMoveFigures MoveFigures(int32_t From, int32_t To, int32_t FixedFrom, int32_t FixedTo,
                                 int32_t Edge) {
   const int64_t Delta = int64_t{To} - From;
   const int64_t Offset = int64_t{Edge} - FixedFrom;
@@ -95,7 +95,7 @@ inline TStepFigures StepFigures(int32_t From, int32_t To, int32_t FixedFrom, int
   // Two factors below 2^31 in size give a product below 2^62, which 64 bits hold.
   constexpr int64_t Limit = int64_t{1} << 31;
   if (Delta <= -Limit || Delta >= Limit || Offset <= -Limit || Offset >= Limit)
-    return WideStepFigures(Delta, Offset, Divisor);
+    return WideMoveFigures(Delta, Offset, Divisor);
   const int64_t Product = Delta * Offset;
   return {Delta, Offset, Divisor, Product, Product / Divisor};
 }
@@ -108,7 +108,7 @@ struct TClipPass {
   TRegionCode C1, C2;
   TEdge Edge;
   int32_t From; // P1's coordinate along the free axis: Y for Left and Right, X for Top and Bottom
-  TStepFigures Figures;
+  TMoveFigures Figures;
   TPoint Moved;
   TRegionCode MovedCode;
 };
@@ -144,7 +144,7 @@ bool ClipPasses(TSegment &Clipped, const TRect &R, TRegionCode C1, TRegionCode C
     const int32_t E = EdgeValue(Edge, R);
     const int32_t From = FixesX ? P1.Y : P1.X, To = FixesX ? P2.Y : P2.X;
     const int32_t FixedFrom = FixesX ? P1.X : P1.Y, FixedTo = FixesX ? P2.X : P2.Y;
-    const TStepFigures F = StepFigures(From, To, FixedFrom, FixedTo, E);
+    const TMoveFigures F = MoveFigures(From, To, FixedFrom, FixedTo, E);
     const auto Moved = static_cast<int32_t>(From + F.Quotient);
     const TPoint Start = P1;
     P1 = FixesX ? TPoint{E, Moved} : TPoint{Moved, E};

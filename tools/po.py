@@ -9,7 +9,10 @@ page's catalog.
                                          or a catalog has a missing, fuzzy or obsolete entry, or
                                          a translation drops or adds a {N} placeholder or a
                                          <span class="..."> of the page's markup
-  po.py json PO OUT.json                 the catalog as one JSON object msgid -> msgstr
+  po.py json PO OUT.json [POT PREFIX...] the catalog as one JSON object msgid -> msgstr; with
+                                         POT and prefixes, only the messages whose references
+                                         in POT name a file starting with one of them (the
+                                         page fetches what its own code says, not cliptrace's)
 
 Only the standard library: the build and the tests run it with Debian's python3.
 """
@@ -33,37 +36,41 @@ def unquote(s):
 
 def parse_po(path):
     """Entries as dicts: msgid, msgstr, fuzzy, obsolete; the header is the entry with msgid ''."""
+    with open(path, encoding="utf-8") as f:
+        return parse_po_text(f.read())
+
+
+def parse_po_text(text):
     entries, cur, field = [], None, None
 
     def flush():
         if cur is not None and "msgid" in cur:
             entries.append(cur)
 
-    with open(path, encoding="utf-8") as f:
-        for raw in f:
-            line = raw.rstrip("\n")
-            if not line.strip():
-                flush()
-                cur, field = None, None
+    for raw in text.split("\n"):
+        line = raw
+        if not line.strip():
+            flush()
+            cur, field = None, None
+            continue
+        if cur is None:
+            cur = {"fuzzy": False, "obsolete": False}
+        if line.startswith("#~"):
+            cur["obsolete"] = True
+            line = line[2:].strip()
+            if not line:
                 continue
-            if cur is None:
-                cur = {"fuzzy": False, "obsolete": False}
-            if line.startswith("#~"):
-                cur["obsolete"] = True
-                line = line[2:].strip()
-                if not line:
-                    continue
-            elif line.startswith("#,"):
-                cur["fuzzy"] = cur["fuzzy"] or "fuzzy" in line
-                continue
-            elif line.startswith("#"):
-                continue
-            m = re.match(r'^(msgctxt|msgid_plural|msgid|msgstr(?:\[\d+\])?)\s+(".*")$', line)
-            if m:
-                field = m.group(1)
-                cur[field] = unquote(m.group(2))
-            elif line.startswith('"') and field:
-                cur[field] += unquote(line)
+        elif line.startswith("#,"):
+            cur["fuzzy"] = cur["fuzzy"] or "fuzzy" in line
+            continue
+        elif line.startswith("#"):
+            continue
+        m = re.match(r'^(msgctxt|msgid_plural|msgid|msgstr(?:\[\d+\])?)\s+(".*")$', line)
+        if m:
+            field = m.group(1)
+            cur[field] = unquote(m.group(2))
+        elif line.startswith('"') and field:
+            cur[field] += unquote(line)
     flush()
     return entries
 
@@ -213,9 +220,26 @@ def check(root):
     return 1 if problems else 0
 
 
-def to_json(po, out):
+REFERENCE = re.compile(r"^#: (.*)$", re.M)
+
+
+def referenced_from(pot, prefixes):
+    """The msgids of POT with a reference to a file that starts with one of the prefixes."""
+    keep = set()
+    for block in open(pot, encoding="utf-8").read().split("\n\n"):
+        files = [ref.rsplit(":", 1)[0] for line in REFERENCE.findall(block) for ref in line.split()]
+        if not any(f.startswith(p) for f in files for p in prefixes):
+            continue
+        for e in parse_po_text(block):
+            keep.add(e["msgid"])
+    return keep
+
+
+def to_json(po, out, pot=None, prefixes=()):
+    wanted = referenced_from(pot, prefixes) if pot else None
     table = {e["msgid"]: e["msgstr"] for e in parse_po(po)
-             if e["msgid"] and e.get("msgstr") and not e["fuzzy"] and not e["obsolete"]}
+             if e["msgid"] and e.get("msgstr") and not e["fuzzy"] and not e["obsolete"]
+             and (wanted is None or e["msgid"] in wanted)}
     os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
     with open(out, "w", encoding="utf-8") as f:
         json.dump(table, f, ensure_ascii=False, separators=(",", ":"), sort_keys=True)
@@ -229,6 +253,9 @@ def main(argv):
         return check(os.path.abspath(argv[2]))
     if len(argv) == 4 and argv[1] == "json":
         to_json(argv[2], argv[3])
+        return 0
+    if len(argv) >= 6 and argv[1] == "json":
+        to_json(argv[2], argv[3], argv[4], argv[5:])
         return 0
     sys.stderr.write(__doc__)
     return 2

@@ -16,14 +16,14 @@ int32_t Wrap32(Int128 V) {
 
 // The step rounds down instead of toward zero.
 int32_t FloorStep(int32_t From, int32_t To, int32_t FixedFrom, int32_t FixedTo, int32_t Edge) {
-  const TStepFigures F = StepFigures(From, To, FixedFrom, FixedTo, Edge);
+  const TMoveFigures F = MoveFigures(From, To, FixedFrom, FixedTo, Edge);
   const bool Below = F.Product % F.Divisor != 0 && (F.Product < 0) != (F.Divisor < 0);
   return static_cast<int32_t>(From + F.Quotient - (Below ? 1 : 0));
 }
 
 // The step rounds to the nearest whole pixel, halves away from zero, as round() does.
 int32_t RoundStep(int32_t From, int32_t To, int32_t FixedFrom, int32_t FixedTo, int32_t Edge) {
-  const TStepFigures F = StepFigures(From, To, FixedFrom, FixedTo, Edge);
+  const TMoveFigures F = MoveFigures(From, To, FixedFrom, FixedTo, Edge);
   const Int128 P = F.Product < 0 ? -F.Product : F.Product;
   const Int128 D = F.Divisor < 0 ? -F.Divisor : F.Divisor;
   const Int128 Nearest = (2 * P + D) / (2 * D);
@@ -34,7 +34,7 @@ int32_t RoundStep(int32_t From, int32_t To, int32_t FixedFrom, int32_t FixedTo, 
 // x = x1 + (x2 - x1) * (e - y1) / (double)(y2 - y1): the whole coordinate in double, truncated
 // only when stored, so a negative fraction moves the result one pixel down from the rule's.
 int32_t FloatStep(int32_t From, int32_t To, int32_t FixedFrom, int32_t FixedTo, int32_t Edge) {
-  const TStepFigures F = StepFigures(From, To, FixedFrom, FixedTo, Edge);
+  const TMoveFigures F = MoveFigures(From, To, FixedFrom, FixedTo, Edge);
   const double V = From + static_cast<double>(F.Product) / static_cast<double>(F.Divisor);
   // Stored in an int32; what lies beyond is undefined in C, so clamp rather than guess.
   const double Low = std::numeric_limits<int32_t>::min(),
@@ -45,7 +45,7 @@ int32_t FloatStep(int32_t From, int32_t To, int32_t FixedFrom, int32_t FixedTo, 
 // The slope truncated first: From + (Delta / Divisor) * Offset, stored in 32 bits.
 int32_t DivideFirstStep(int32_t From, int32_t To, int32_t FixedFrom, int32_t FixedTo,
                         int32_t Edge) {
-  const TStepFigures F = StepFigures(From, To, FixedFrom, FixedTo, Edge);
+  const TMoveFigures F = MoveFigures(From, To, FixedFrom, FixedTo, Edge);
   return Wrap32(From + Int128{F.Delta / F.Divisor} * F.Offset);
 }
 
@@ -85,7 +85,7 @@ TClipRules Rules(TStepRule Step) {
 } // namespace
 
 int32_t TruncatedStep(int32_t From, int32_t To, int32_t FixedFrom, int32_t FixedTo, int32_t Edge) {
-  return static_cast<int32_t>(From + StepFigures(From, To, FixedFrom, FixedTo, Edge).Quotient);
+  return static_cast<int32_t>(From + MoveFigures(From, To, FixedFrom, FixedTo, Edge).Quotient);
 }
 
 bool ClipWithRules(const TSegment &Source, TSegment &Clipped, const TRect &Area,

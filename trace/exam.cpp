@@ -106,7 +106,7 @@ TSegment TMaker::NegativeQuotient() {
   for (int Try = 0; Try < 200000; ++Try) {
     const TSegment S = EitherWay(Inside(), Coin() ? Beyond(In(0, 3)) : BeyondCorner());
     for (const TClipPass &P : TraceClipSegment(S, FR).Passes) {
-      const TStepFigures &F = P.Figures;
+      const TMoveFigures &F = P.Figures;
       const Int128 Rest = F.Product % F.Divisor;
       if ((F.Product < 0) != (F.Divisor < 0) && Rest != 0 &&
           2 * (Rest < 0 ? -Rest : Rest) > (F.Divisor < 0 ? -F.Divisor : F.Divisor))

@@ -1,4 +1,5 @@
 #include "trace/pass_steps.h"
+#include "trace/trace_format.h"
 
 #include <string>
 
@@ -22,51 +23,59 @@ Int128 Gcd(Int128 A, Int128 B) {
 // without the truncation: (From * Divisor + Product) / Divisor. Products reach 66 bits and
 // From * Divisor 64, so the numerator is formed in 128.
 TExactPoint Crossing(const TClipPass &P, int32_t Edge) {
-  const TStepFigures &F = P.Figures;
+  const TMoveFigures &F = P.Figures;
   const TFraction Free = MakeFraction(Int128{P.From} * F.Divisor + F.Product, F.Divisor);
   const TFraction Fixed = MakeFraction(Edge, 1);
   return FixesX(P.Edge) ? TExactPoint{Fixed, Free} : TExactPoint{Free, Fixed};
 }
 
-TPassStep SegmentStep(const TClipTrace &T) {
+TPassStep StepOf(TTraceBlock &Block, const TClipTrace &T) {
   TPassStep S;
-  S.Kind = TPassStepKind::Segment;
-  S.Outline = TOutlineLine::Codes;
+  S.Text = std::move(Block.Text);
   S.P1 = T.Source.P1, S.P2 = T.Source.P2;
   S.C1 = T.C1, S.C2 = T.C2;
-  return S;
-}
-
-TPassStep PassStep(const TClipPass &P, int Number, const TRect &R) {
-  TPassStep S;
-  S.Kind = TPassStepKind::Pass;
-  // A pass may exchange, always moves and then recomputes; the move is what it is for.
-  S.Outline = TOutlineLine::Move;
-  S.P1 = P.P1, S.P2 = P.P2;
-  S.C1 = P.C1, S.C2 = P.C2;
-  TPassFigures &F = S.Pass;
-  F.Number = Number;
-  F.Exchanged = P.Exchanged;
-  F.P1 = P.P1, F.P2 = P.P2;
-  F.C1 = P.C1, F.C2 = P.C2;
-  F.Edge = P.Edge;
-  F.EdgeValue = EdgeValue(P.Edge, R);
-  F.Crossing = Crossing(P, F.EdgeValue);
-  F.Moved = P.Moved;
-  F.MovedCode = P.MovedCode;
-  return S;
-}
-
-TPassStep VerdictStep(const TClipTrace &T) {
-  TPassStep S;
-  S.Kind = TPassStepKind::Verdict;
-  S.Outline = T.Visible ? TOutlineLine::Accept : TOutlineLine::Reject;
-  // ClipSegment leaves in Clipped the ends as its last check saw them, also on a rejection.
-  S.P1 = T.Clipped.P1, S.P2 = T.Clipped.P2;
-  S.C1 = OutCode(S.P1, T.Rect), S.C2 = OutCode(S.P2, T.Rect);
-  S.Visible = T.Visible;
-  S.Clipped = T.Clipped;
-  S.SharedCode = T.Visible ? 0 : static_cast<TRegionCode>(S.C1 & S.C2);
+  const TClipPass *P = Block.Pass > 0 && Block.Kind != TTraceBlockKind::Verdict
+                           ? &T.Passes.at(static_cast<size_t>(Block.Pass - 1))
+                           : nullptr;
+  if (P) {
+    S.Pass = Block.Pass - 1;
+    S.P1 = P->P1, S.P2 = P->P2;
+    S.C1 = P->C1, S.C2 = P->C2;
+  }
+  switch (Block.Kind) {
+  case TTraceBlockKind::Codes:
+    S.Kind = TPassStepKind::Codes;
+    S.Outline = TOutlineLine::Codes;
+    break;
+  case TTraceBlockKind::Test:
+    S.Kind = TPassStepKind::Test;
+    S.Outline = TOutlineLine::Accept;
+    // The AND is asked only when the OR found an end outside.
+    S.OutlineCount = (T.C1 | T.C2) == 0 ? 1 : 2;
+    break;
+  case TTraceBlockKind::Exchange:
+    S.Kind = TPassStepKind::Exchange;
+    S.Outline = TOutlineLine::Exchange;
+    break;
+  case TTraceBlockKind::Move:
+    S.Kind = TPassStepKind::Move;
+    S.Outline = TOutlineLine::Move;
+    break;
+  case TTraceBlockKind::Recompute:
+    S.Kind = TPassStepKind::Recompute;
+    S.Outline = TOutlineLine::Recompute;
+    break;
+  case TTraceBlockKind::Verdict:
+    S.Kind = TPassStepKind::Verdict;
+    S.Outline = T.Visible ? TOutlineLine::Accept : TOutlineLine::Reject;
+    // ClipSegment leaves in Clipped the ends as its last check saw them, also on a rejection.
+    S.P1 = T.Clipped.P1, S.P2 = T.Clipped.P2;
+    S.C1 = OutCode(S.P1, T.Rect), S.C2 = OutCode(S.P2, T.Rect);
+    S.Visible = T.Visible;
+    S.Clipped = T.Clipped;
+    S.SharedCode = T.Visible ? 0 : static_cast<TRegionCode>(S.C1 & S.C2);
+    break;
+  }
   return S;
 }
 
@@ -80,12 +89,12 @@ TFraction MakeFraction(Int128 Num, int64_t Den) {
 }
 
 TPassSteps PassSteps(const TClipTrace &Trace) {
-  TPassSteps Steps{Trace.Source, Trace.Rect, {}};
-  Steps.Steps.reserve(Trace.Passes.size() + 2);
-  Steps.Steps.push_back(SegmentStep(Trace));
-  int Number = 0;
-  for (const TClipPass &P : Trace.Passes) Steps.Steps.push_back(PassStep(P, ++Number, Trace.Rect));
-  Steps.Steps.push_back(VerdictStep(Trace));
+  TPassSteps Steps{Trace.Source, Trace.Rect, Trace.Passes, {}, {}};
+  for (const TClipPass &P : Trace.Passes)
+    Steps.Crossings.push_back(Crossing(P, EdgeValue(P.Edge, Trace.Rect)));
+  std::vector<TTraceBlock> Blocks = TraceBlocks(Trace);
+  Steps.List.reserve(Blocks.size());
+  for (TTraceBlock &B : Blocks) Steps.List.push_back(StepOf(B, Trace));
   return Steps;
 }
 

@@ -53,43 +53,46 @@ inline bool FixesX(TEdge Edge) {
   return Edge == TEdge::Left || Edge == TEdge::Right;
 }
 
-// What one pass did, with the figures its picture needs.
-struct TPassFigures {
-  int Number = 0;         // 1 for the first pass
-  bool Exchanged = false; // the ends were exchanged at the start of this pass
-  TPoint P1, P2;          // after any exchange, before the move
-  TRegionCode C1 = 0, C2 = 0;
-  TEdge Edge = TEdge::Left;
-  int32_t EdgeValue = 0; // the edge's line: x = EdgeValue for left and right, y = for the others
-  // Where the line through P1 and P2, as they stand at this pass, meets the edge's line. On
-  // the edge's axis it is EdgeValue itself.
-  TExactPoint Crossing;
-  // P1 after the move: the pixel that truncating the quotient toward zero chose. It differs
-  // from Crossing by less than one pixel, and only along the free axis.
-  TPoint Moved;
-  TRegionCode MovedCode = 0;
-};
-
-enum class TPassStepKind : uint8_t { Segment, Pass, Verdict };
+// The method's actions, one a step: the ends' codes, the first test, and for each pass the
+// exchange (when there is one), the move and P1's new code, then the verdict.
+enum class TPassStepKind : uint8_t { Codes, Test, Exchange, Move, Recompute, Verdict };
 
 struct TPassStep {
-  TPassStepKind Kind = TPassStepKind::Segment;
-  TOutlineLine Outline = TOutlineLine::Codes; // the line of the outline to highlight
-  // The ends the step shows with their codes: the source's (Segment), P1 and P2 before the
-  // move (Pass), or the ends as the passes left them (Verdict).
+  TPassStepKind Kind = TPassStepKind::Codes;
+  // The lines of the outline to mark: Outline and the OutlineCount - 1 after it (the first test
+  // of a segment that needs passes asks both of its questions).
+  TOutlineLine Outline = TOutlineLine::Codes;
+  int OutlineCount = 1;
+  // The ends the step shows with their codes: the source's (Codes, Test), P1 and P2 as they
+  // stand at the pass (Exchange: after it; Move and Recompute: before the move), or the ends
+  // as the passes left them (Verdict).
   TPoint P1, P2;
   TRegionCode C1 = 0, C2 = 0;
-  TPassFigures Pass; // Kind == Pass only
-  // Kind == Verdict only. Clipped is what the blue line is drawn from and to.
+  // Exchange, Move and Recompute: the pass's index in TPassSteps::Passes; else none.
+  int Pass = -1;
+  // Verdict only. Clipped is what the blue line is drawn from and to.
   bool Visible = false;
   TSegment Clipped;
   TRegionCode SharedCode = 0; // C1 & C2 when rejected; 0 also when the passes ran out
+  // The step's lines of cliptrace's trace (TraceBlocks): in order, the steps' texts are the
+  // whole trace.
+  std::string Text;
 };
 
 struct TPassSteps {
   TSegment Source;
   TRect Rect;
-  std::vector<TPassStep> Steps; // always Trace.Passes.size() + 2 of them
+  std::vector<TClipPass> Passes; // as ClipSegment ran them
+  // Per pass: where the line through P1 and P2, as they stand at that pass, meets the edge's
+  // line; on the edge's axis it is the edge itself. The pixel truncation chose, the pass's
+  // Moved, differs from it by less than one pixel, and only along the free axis.
+  std::vector<TExactPoint> Crossings;
+  std::vector<TPassStep> List;
+
+  // The pass a step's move belongs to (Exchange, Move, Recompute), or null.
+  const TClipPass *PassOf(const TPassStep &Step) const {
+    return Step.Pass < 0 ? nullptr : &Passes.at(static_cast<size_t>(Step.Pass));
+  }
 };
 
 TPassSteps PassSteps(const TClipTrace &Trace);

@@ -175,37 +175,36 @@ std::string QuestionText(const TClipTrace &T, const TPracticeQuestion &Q) {
 }
 
 std::vector<std::string> RuleLines(const TClipTrace &T, const TPracticeQuestion &Q) {
-  const std::vector<std::string> Blocks = TraceStepTexts(T);
-  const std::vector<std::string> Segment = LinesOf(Blocks.front()),
-                                 Verdict = LinesOf(Blocks.back());
-  switch (Q.Kind) {
-  case TQuestionKind::Codes:
-    return {Segment.at(1), Segment.at(2)};
-  case TQuestionKind::Test: {
-    if (T.Passes.empty()) return {Verdict.at(0)};
-    const std::string A = CodeBinary(T.C1), B = CodeBinary(T.C2);
-    return {Format(Tr("{0} OR {1} = {2}: not both inside"),
-                   {A, B, CodeBinary(static_cast<TRegionCode>(T.C1 | T.C2))}),
-            Format(Tr("{0} AND {1} = {2}: no side in common"),
-                   {A, B, CodeBinary(static_cast<TRegionCode>(T.C1 & T.C2))})};
+  // The trace's block of the action Q asks about, and the block after the first test.
+  std::vector<std::string> Block, Verdict;
+  for (const TTraceBlock &B : TraceBlocks(T)) {
+    const bool Pass = B.Pass == Q.Pass;
+    if ((Q.Kind == TQuestionKind::Codes && B.Kind == TTraceBlockKind::Codes) ||
+        (Q.Kind == TQuestionKind::Test && B.Kind == TTraceBlockKind::Test) ||
+        (Q.Kind == TQuestionKind::Exchange && Pass && B.Kind == TTraceBlockKind::Exchange) ||
+        (Q.Kind != TQuestionKind::Code && Pass && B.Kind == TTraceBlockKind::Move &&
+         Block.empty()) ||
+        (Q.Kind == TQuestionKind::Code && Pass && B.Kind == TTraceBlockKind::Recompute))
+      Block = LinesOf(B.Text);
+    if (B.Kind == TTraceBlockKind::Verdict) Verdict = LinesOf(B.Text);
   }
+  const size_t N = Block.size();
+  switch (Q.Kind) {
+  case TQuestionKind::Codes: // the segment's line, then each end with its code
+    return {Block.at(1), Block.at(2)};
+  case TQuestionKind::Test: // the bit operations, and with no pass the verdict they give
+    if (T.Passes.empty()) Block.push_back(Verdict.at(0));
+    return Block;
+  case TQuestionKind::Exchange: // the exchange's first line, or the move's "P1 is outside"
+    return {Block.at(0)};
+  case TQuestionKind::Edge: // the move: its edge, its rule in symbols, its figures
+    return {Block.at(N - 3)};
+  case TQuestionKind::Moved:
+    return {Block.at(N - 3), Block.at(N - 2), Block.at(N - 1)};
+  case TQuestionKind::Code:
+    return Block;
   case TQuestionKind::Verdict:
     return Verdict;
-  default:
-    break;
   }
-  // A pass's block: its first line, the exchanged ends if any, then the move, the formula and
-  // P1's new place with its code.
-  const std::vector<std::string> Pass = LinesOf(Blocks.at(static_cast<size_t>(Q.Pass)));
-  const size_t N = Pass.size();
-  switch (Q.Kind) {
-  case TQuestionKind::Exchange:
-    return {Pass.at(0)};
-  case TQuestionKind::Edge:
-    return {Pass.at(N - 3)};
-  case TQuestionKind::Moved:
-    return {Pass.at(N - 3), Pass.at(N - 2)};
-  default:
-    return {Pass.at(N - 1)};
-  }
+  return {};
 }

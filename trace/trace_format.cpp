@@ -56,7 +56,7 @@ std::string ExactQuotient(Int128 Product, Int128 Divisor) {
 }
 
 std::string FormulaText(const TClipPass &P) {
-  const TStepFigures &F = P.Figures;
+  const TMoveFigures &F = P.Figures;
   const bool FixesX = P.Edge == TEdge::Left || P.Edge == TEdge::Right;
   const int32_t Result = FixesX ? P.Moved.Y : P.Moved.X;
   std::string Text = std::string(FixesX ? "y" : "x") + " = " + Decimal(P.From) + " + " +
@@ -153,39 +153,70 @@ std::string CodeText(TRegionCode Code) {
   return CodeBinary(Code) + ": " + (Code == 0 ? std::string(Tr("inside")) : SidesText(Code));
 }
 
-std::vector<std::string> TraceStepTexts(const TClipTrace &T) {
+namespace {
+
+// The move's rule in symbols, x1, y1 being P1 and x2, y2 being P2 as they stand at the pass:
+// the same in every language, like the figures under it.
+const char *RuleText(TEdge Edge) {
+  switch (Edge) {
+  case TEdge::Left:
+    return "y = y1 + (y2 - y1) * (left - x1) / (x2 - x1)";
+  case TEdge::Top:
+    return "x = x1 + (x2 - x1) * (top - y1) / (y2 - y1)";
+  case TEdge::Right:
+    return "y = y1 + (y2 - y1) * (right - x1) / (x2 - x1)";
+  case TEdge::Bottom:
+    return "x = x1 + (x2 - x1) * (bottom - y1) / (y2 - y1)";
+  }
+  return "";
+}
+
+// The first test with its bit operations: the OR says whether both ends are inside; only when
+// they are not does the AND say whether they lie beyond one same edge.
+std::string TestText(TRegionCode C1, TRegionCode C2) {
+  const auto Or = static_cast<TRegionCode>(C1 | C2), And = static_cast<TRegionCode>(C1 & C2);
+  std::string Text = CodeBinary(C1) + " OR " + CodeBinary(C2) + " = " + CodeBinary(Or) + ": " +
+                     (Or == 0 ? Tr("both inside") : Tr("not both inside")) + "\n";
+  if (Or == 0) return Text;
+  return Text + CodeBinary(C1) + " AND " + CodeBinary(C2) + " = " + CodeBinary(And) + ": " +
+         (And == 0 ? Tr("no side in common") : Tr("a side in common")) + "\n";
+}
+
+} // namespace
+
+std::vector<TTraceBlock> TraceBlocks(const TClipTrace &T) {
   const TRect &R = T.Rect;
-  std::vector<std::string> Steps;
-  std::string Text =
+  std::vector<TTraceBlock> Blocks;
+  const auto Add = [&Blocks](TTraceBlockKind Kind, int Pass, std::string Text) {
+    Blocks.push_back({Kind, Pass, std::move(Text)});
+  };
+  Add(TTraceBlockKind::Codes, 0,
       Format(Tr("Segment {0} to {1}, rectangle left {2}, top {3}, right {4}, bottom {5}"),
              {PointText(T.Source.P1), PointText(T.Source.P2), std::to_string(R.Left),
               std::to_string(R.Top), std::to_string(R.Right), std::to_string(R.Bottom)}) +
-      "\n";
-  Text += EndText("P1", T.Source.P1, T.C1) + "\n";
-  Text += EndText("P2", T.Source.P2, T.C2) + "\n";
-  Steps.push_back(std::move(Text));
+          "\n" + EndText("P1", T.Source.P1, T.C1) + "\n" + EndText("P2", T.Source.P2, T.C2) + "\n");
+  Add(TTraceBlockKind::Test, 0, TestText(T.C1, T.C2));
   TRegionCode C1 = T.C1, C2 = T.C2;
   int Number = 0;
   for (const TClipPass &P : T.Passes) {
     const std::string Pass = std::to_string(++Number);
-    Text.clear();
-    if (P.Exchanged) {
-      Text += Format(Tr("Pass {0}: P1 is inside, so the ends are exchanged (and stay exchanged):"),
-                     {Pass}) +
-              "\n";
-      Text += "  " + EndText("P1", P.P1, P.C1) + "\n";
-      Text += "  " + EndText("P2", P.P2, P.C2) + "\n";
-    } else {
-      Text += Format(Tr("Pass {0}: P1 is outside"), {Pass}) + "\n";
-    }
-    Text += "  " + MoveText(P, R) + "\n";
-    Text += "  " + FormulaText(P) + "\n";
-    Text += "  " + EndText("P1", P.Moved, P.MovedCode) + "\n";
+    std::string Move;
+    if (P.Exchanged)
+      Add(TTraceBlockKind::Exchange, Number,
+          Format(Tr("Pass {0}: P1 is inside, so the ends are exchanged (and stay exchanged):"),
+                 {Pass}) +
+              "\n  " + EndText("P1", P.P1, P.C1) + "\n  " + EndText("P2", P.P2, P.C2) + "\n");
+    else
+      Move = Format(Tr("Pass {0}: P1 is outside"), {Pass}) + "\n";
+    Move += "  " + MoveText(P, R) + "\n";
+    Move += "  " + std::string(RuleText(P.Edge)) + "\n";
+    Move += "  " + FormulaText(P) + "\n";
+    Add(TTraceBlockKind::Move, Number, std::move(Move));
+    Add(TTraceBlockKind::Recompute, Number, "  " + EndText("P1", P.Moved, P.MovedCode) + "\n");
     C1 = P.MovedCode;
     C2 = P.C2;
-    Steps.push_back(std::move(Text));
   }
-  Text.clear();
+  std::string Text;
   const std::string Last = std::to_string(Number);
   if (T.Visible) {
     Text += Format(Number == 0 ? Tr("Visible at once: both codes are 0000")
@@ -195,6 +226,10 @@ std::vector<std::string> TraceStepTexts(const TClipTrace &T) {
     Text +=
         Format(Tr("Clipped P1 {0}, P2 {1}"), {PointText(T.Clipped.P1), PointText(T.Clipped.P2)}) +
         "\n";
+    if (T.Clipped.P1 == T.Clipped.P2)
+      Text += std::string(Tr("Nothing is drawn blue: a line from a point to itself draws no "
+                             "pixel")) +
+              "\n";
   } else if ((C1 & C2) != 0) {
     const std::string Shared = CodeText(static_cast<TRegionCode>(C1 & C2));
     Text += Format(Number == 0 ? Tr("Not visible at once: the codes share {0}")
@@ -207,8 +242,14 @@ std::vector<std::string> TraceStepTexts(const TClipTrace &T) {
                    {Last}) +
             "\n";
   }
-  Steps.push_back(std::move(Text));
-  return Steps;
+  Add(TTraceBlockKind::Verdict, Number, std::move(Text));
+  return Blocks;
+}
+
+std::vector<std::string> TraceStepTexts(const TClipTrace &T) {
+  std::vector<std::string> Texts;
+  for (TTraceBlock &B : TraceBlocks(T)) Texts.push_back(std::move(B.Text));
+  return Texts;
 }
 
 std::string TraceText(const TClipTrace &T) {
@@ -228,7 +269,7 @@ std::string TraceJson(const TClipTrace &T) {
   Json += ",\"passes\":[";
   bool First = true;
   for (const TClipPass &P : T.Passes) {
-    const TStepFigures &F = P.Figures;
+    const TMoveFigures &F = P.Figures;
     Json += First ? "" : ",";
     First = false;
     Json += std::string("{\"exchanged\":") + (P.Exchanged ? "true" : "false");

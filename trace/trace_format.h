@@ -5,6 +5,7 @@
 #include "geometry/clipping.h"
 #include "trace/clip_trace.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,18 @@ std::string CodeText(TRegionCode Code);
 // The trace over several lines, each ending in a newline.
 std::string TraceText(const TClipTrace &Trace);
 
-// The same lines as the steps a student follows them in: the segment with both ends, each
-// pass's block, then the verdict; passes + 2 strings that join into TraceText.
+// The trace's lines cut where the method's actions begin: the ends' codes; the first test; for
+// each pass the exchange (when there is one), the move with its rule and figures, and P1's new
+// code; the verdict. In order they are the whole of TraceText.
+enum class TTraceBlockKind : uint8_t { Codes, Test, Exchange, Move, Recompute, Verdict };
+struct TTraceBlock {
+  TTraceBlockKind Kind;
+  int Pass; // from 1 for Exchange, Move and Recompute; the passes run for Verdict; else 0
+  std::string Text;
+};
+std::vector<TTraceBlock> TraceBlocks(const TClipTrace &Trace);
+
+// Only the blocks' texts.
 std::vector<std::string> TraceStepTexts(const TClipTrace &Trace);
 
 // One JSON object on one line, without the newline.

@@ -10,17 +10,62 @@ namespace {
 
 constexpr int MarkerInset = 6; // where an end outside the picture is marked, from the border
 
-void DrawEdgeLine(TCanvas &C, const TPassFigures &P) {
+void DrawEdgeLine(TCanvas &C, TEdge Edge, int32_t Value) {
   const TRect All = C.ClipRect();
   C.Pen.Style = psSolid;
   C.Pen.Color = clEdgeLine;
-  if (FixesX(P.Edge)) {
-    C.MoveTo(P.EdgeValue, All.Top);
-    C.LineTo(P.EdgeValue, All.Bottom);
+  if (FixesX(Edge)) {
+    C.MoveTo(Value, All.Top);
+    C.LineTo(Value, All.Bottom);
   } else {
-    C.MoveTo(All.Left, P.EdgeValue);
-    C.LineTo(All.Right, P.EdgeValue);
+    C.MoveTo(All.Left, Value);
+    C.LineTo(All.Right, Value);
   }
+}
+
+// The nine regions the codes name: the area's edge lines carried on across the white of the
+// picture, dotted, and each region's code in its middle, all in clRegions; inside, on cream.
+void DrawRegions(TCanvas &C, const TRect &Area) {
+  const TRect All = C.ClipRect();
+  C.Pen.Style = psDot;
+  C.Pen.Color = clRegions;
+  C.Brush.Color = clWhite;
+  for (const int32_t X : {Area.Left, Area.Right}) {
+    C.MoveTo(X, All.Top);
+    C.LineTo(X, Area.Top);
+    C.MoveTo(X, Area.Bottom + 1);
+    C.LineTo(X, All.Bottom);
+  }
+  for (const int32_t Y : {Area.Top, Area.Bottom}) {
+    C.MoveTo(All.Left, Y);
+    C.LineTo(Area.Left, Y);
+    C.MoveTo(Area.Right + 1, Y);
+    C.LineTo(All.Right, Y);
+  }
+  // Columns: left of Left, Left .. Right, right of Right; rows the same way from the top.
+  const int64_t Xs[4] = {All.Left, Area.Left, int64_t{Area.Right} + 1, All.Right};
+  const int64_t Ys[4] = {All.Top, Area.Top, int64_t{Area.Bottom} + 1, All.Bottom};
+  const TColor Font = C.Font.Color;
+  C.Font.Color = clRegions;
+  for (int Row = 0; Row < 3; ++Row) {
+    for (int Column = 0; Column < 3; ++Column) {
+      const auto Code =
+          static_cast<TRegionCode>((Column == 0 ? rcLeft : 0) | (Column == 2 ? rcRight : 0) |
+                                   (Row == 0 ? rcTop : 0) | (Row == 2 ? rcBottom : 0));
+      const std::string Text = CodeBits(Code);
+      const int64_t Width = Xs[Column + 1] - Xs[Column], Height = Ys[Row + 1] - Ys[Row];
+      if (Width < C.TextWidth(Text) + 2 || Height < C.TextHeight(Text) + 2) continue;
+      C.Brush.Color = Code == 0 ? clCream : clWhite;
+      C.TextOut(static_cast<int>(Xs[Column] + (Width - C.TextWidth(Text)) / 2),
+                static_cast<int>(Ys[Row] + (Height - C.TextHeight(Text)) / 2), Text);
+    }
+  }
+  C.Font.Color = Font;
+}
+
+// The moved end is drawn from the move on; its code is known from the step that recomputes it.
+bool ShowsMove(const TPassStep &S) {
+  return S.Kind == TPassStepKind::Move || S.Kind == TPassStepKind::Recompute;
 }
 
 // As the form draws a new point's segment: from the new point back to the previous one.
@@ -82,21 +127,29 @@ void DrawEnd(TCanvas &C, const TPoint &P, TColor Fill, const std::string &Label,
   DrawLabel(C, At, Label, Below);
 }
 
-void DrawEnds(TCanvas &C, const TPassStep &S, const TStepMarks &Marks) {
-  const auto Label = [](const char *End, TRegionCode Code, bool WithCode) {
-    return WithCode ? std::string(End) + " " + CodeBits(Code) : std::string(End);
+void DrawEnds(TCanvas &C, const TPassSteps &Steps, const TPassStep &S,
+              const TStepMarks &Marks = {}) {
+  const auto Label = [&Marks](const char *End, TRegionCode Code) {
+    return Marks.Codes ? std::string(End) + " " + CodeBits(Code) : std::string(End);
   };
-  DrawEnd(C, S.P2, clWhite, Label("P2", S.C2, Marks.Codes), false);
-  DrawEnd(C, S.P1, clWhite, Label("P1", S.C1, Marks.Codes), false);
-  if (S.Kind == TPassStepKind::Pass && Marks.Moved)
-    DrawEnd(C, S.Pass.Moved, clMovedEnd, Label("P1", S.Pass.MovedCode, Marks.MovedCode), true);
+  DrawEnd(C, S.P2, clWhite, Label("P2", S.C2), false);
+  DrawEnd(C, S.P1, clWhite, Label("P1", S.C1), false);
+  if (ShowsMove(S) && Marks.Moved) {
+    const TClipPass &P = *Steps.PassOf(S);
+    const std::string Code = S.Kind == TPassStepKind::Recompute ? " " + CodeBits(P.MovedCode) : "";
+    DrawEnd(C, P.Moved, clMovedEnd, "P1" + Code, true);
+  }
 }
 
 // Everything under the ends' markers, but the blue line, which comes last.
-void DrawBackdrop(TCanvas &C, const TPassSteps &Steps, const TPassStep &S,
+void DrawBackdrop(TCanvas &C, const TPassSteps &Steps, const TPassStep &S, bool Regions,
                   const TStepMarks &Marks = {}) {
   PaintStartingPicture(C, Steps.Rect);
-  if (S.Kind == TPassStepKind::Pass && Marks.EdgeLine) DrawEdgeLine(C, S.Pass);
+  if (Regions) DrawRegions(C, Steps.Rect);
+  if (ShowsMove(S) && Marks.EdgeLine) {
+    const TEdge Edge = Steps.PassOf(S)->Edge;
+    DrawEdgeLine(C, Edge, EdgeValue(Edge, Steps.Rect));
+  }
   DrawWholeSegment(C, Steps.Source);
 }
 
@@ -136,9 +189,9 @@ void DrawGrid(TCanvas &Lens) {
   }
 }
 
-void DrawLensEdgeLine(TCanvas &Lens, const TPassFigures &P, int64_t FirstX, int64_t FirstY) {
-  const bool Vertical = FixesX(P.Edge);
-  const int64_t At = LensCoordinate(MakeFraction(P.EdgeValue, 1), Vertical ? FirstX : FirstY);
+void DrawLensEdgeLine(TCanvas &Lens, TEdge Edge, int32_t Value, int64_t FirstX, int64_t FirstY) {
+  const bool Vertical = FixesX(Edge);
+  const int64_t At = LensCoordinate(MakeFraction(Value, 1), Vertical ? FirstX : FirstY);
   if (At < 0 || At >= MagnifierSize) return;
   const int V = static_cast<int>(At);
   Lens.Brush.Color = clEdgeLine;
@@ -153,7 +206,7 @@ double LensOf(int32_t V, int64_t First) {
 
 // The segment P1 .. P2 cut to a little beyond the lens (its ends may lie millions of pixels
 // away), then drawn as a canvas line.
-void DrawLensSegment(TCanvas &Lens, const TPassFigures &P, int64_t FirstX, int64_t FirstY) {
+void DrawLensSegment(TCanvas &Lens, const TClipPass &P, int64_t FirstX, int64_t FirstY) {
   const double X0 = LensOf(P.P1.X, FirstX), Y0 = LensOf(P.P1.Y, FirstY);
   const double DX = LensOf(P.P2.X, FirstX) - X0, DY = LensOf(P.P2.Y, FirstY) - Y0;
   const double Low = -MagnifierScale, High = MagnifierSize + MagnifierScale;
@@ -189,9 +242,9 @@ void DrawChosenPixel(TCanvas &Lens, int I, int J) {
   Lens.FillRect({C.Right - 2, C.Top, C.Right, C.Bottom});
 }
 
-void DrawCrossing(TCanvas &Lens, const TPassFigures &P, int64_t FirstX, int64_t FirstY) {
-  const auto X = static_cast<int>(LensCoordinate(P.Crossing.X, FirstX));
-  const auto Y = static_cast<int>(LensCoordinate(P.Crossing.Y, FirstY));
+void DrawCrossing(TCanvas &Lens, const TExactPoint &Crossing, int64_t FirstX, int64_t FirstY) {
+  const auto X = static_cast<int>(LensCoordinate(Crossing.X, FirstX));
+  const auto Y = static_cast<int>(LensCoordinate(Crossing.Y, FirstY));
   Lens.Pen.Style = psSolid;
   Lens.Pen.Color = clBlack;
   Lens.Brush.Color = clWhite;
@@ -203,33 +256,35 @@ void DrawCrossing(TCanvas &Lens, const TPassFigures &P, int64_t FirstX, int64_t 
 } // namespace
 
 void DrawStepScene(TCanvas &Canvas, const TPassSteps &Steps, size_t Index) {
-  const TPassStep &S = Steps.Steps.at(Index);
-  DrawBackdrop(Canvas, Steps, S);
+  const TPassStep &S = Steps.List.at(Index);
+  DrawBackdrop(Canvas, Steps, S, false);
   if (DrawsBlue(S)) DrawBlueLine(Canvas, S.Clipped);
 }
 
-void DrawPassStep(TCanvas &Canvas, const TPassSteps &Steps, size_t Index) {
-  DrawStepMarked(Canvas, Steps, Steps.Steps.at(Index), {});
+void DrawPassStep(TCanvas &Canvas, const TPassSteps &Steps, size_t Index, bool Regions) {
+  const TPassStep &S = Steps.List.at(Index);
+  DrawBackdrop(Canvas, Steps, S, Regions);
+  DrawEnds(Canvas, Steps, S);
+  if (DrawsBlue(S)) DrawBlueLine(Canvas, S.Clipped);
 }
 
 void DrawStepMarked(TCanvas &Canvas, const TPassSteps &Steps, const TPassStep &S,
                     const TStepMarks &Marks) {
-  DrawBackdrop(Canvas, Steps, S, Marks);
-  DrawEnds(Canvas, S, Marks);
+  DrawBackdrop(Canvas, Steps, S, false, Marks);
+  DrawEnds(Canvas, Steps, S, Marks);
   if (DrawsBlue(S)) DrawBlueLine(Canvas, S.Clipped);
 }
 
-const TPassFigures *MagnifiedPass(const TPassSteps &Steps, size_t Index) {
-  const TPassStep &S = Steps.Steps.at(Index);
-  if (S.Kind == TPassStepKind::Pass) return &S.Pass;
-  if (S.Kind == TPassStepKind::Verdict && Steps.Steps.size() > 2)
-    return &Steps.Steps[Steps.Steps.size() - 2].Pass;
-  return nullptr;
+int MagnifiedPass(const TPassSteps &Steps, size_t Index) {
+  const TPassStep &S = Steps.List.at(Index);
+  if (ShowsMove(S)) return S.Pass;
+  if (S.Kind == TPassStepKind::Verdict) return static_cast<int>(Steps.Passes.size()) - 1;
+  return -1;
 }
 
 TPoint MagnifierCentre(const TPassSteps &Steps, size_t Index) {
-  const TPassFigures *P = MagnifiedPass(Steps, Index);
-  return P ? P->Moved : Steps.Steps.at(Index).P1;
+  const int Pass = MagnifiedPass(Steps, Index);
+  return Pass >= 0 ? Steps.Passes[static_cast<size_t>(Pass)].Moved : Steps.List.at(Index).P1;
 }
 
 int64_t LensCoordinate(const TFraction &V, int64_t First) {
@@ -246,10 +301,11 @@ void DrawMagnifier(TCanvas &Lens, const TBitmap &Scene, const TPassSteps &Steps,
   const int64_t FirstY = int64_t{Centre.Y} - MagnifierSpan / 2;
   DrawCells(Lens, Scene, FirstX, FirstY);
   DrawGrid(Lens);
-  const TPassFigures *P = MagnifiedPass(Steps, Index);
-  if (P == nullptr) return;
-  DrawLensEdgeLine(Lens, *P, FirstX, FirstY);
-  DrawLensSegment(Lens, *P, FirstX, FirstY);
+  const int Pass = MagnifiedPass(Steps, Index);
+  if (Pass < 0) return;
+  const TClipPass &P = Steps.Passes[static_cast<size_t>(Pass)];
+  DrawLensEdgeLine(Lens, P.Edge, EdgeValue(P.Edge, Steps.Rect), FirstX, FirstY);
+  DrawLensSegment(Lens, P, FirstX, FirstY);
   DrawChosenPixel(Lens, MagnifierSpan / 2, MagnifierSpan / 2);
-  DrawCrossing(Lens, *P, FirstX, FirstY);
+  DrawCrossing(Lens, Steps.Crossings[static_cast<size_t>(Pass)], FirstX, FirstY);
 }

@@ -44,6 +44,10 @@ void TPassView::Publish(TPublished &P) {
   P.Component("PassLast", PassLast);
   P.Component("PassPlay", PassPlay);
   P.Component("PassTrace", PassTrace);
+  P.Component("PassStep", PassStep);
+  P.Component("PassLegend", PassLegend);
+  P.Component("PassRegions", PassRegions);
+  P.Handler("PassRegionsClick", [this](TObject *Sender) { PassRegionsClick(Sender); });
   P.Handler("FormCreate", [this](TObject *Sender) { FormCreate(Sender); });
   P.Handler("FormKeyDown", [this](TObject *Sender, unsigned short &Key, TShiftState Shift) {
     FormKeyDown(Sender, Key, Shift);
@@ -87,6 +91,20 @@ void TPassView::FormCreate(TObject *) {
   }
   PassOutline->SetCaption(Outline);
   PassText->SetCaption(Tr("Press on the form's picture: its segment is traced here step by step."));
+  PassStep->SetCaption(Tr("No segment yet"));
+  PassLegend->SetAccessibleName(Tr("What the marks mean"));
+  PassLegend->SetAnnounced(false);
+  // Short lines: a label does not wrap on the desktop.
+  PassLegend->SetCaption(
+      Tr("Picture: red dotted line, the segment; black frame, the visible area;\n"
+         "green line, the edge P1 is moved onto; white squares, P1 and P2 with their codes;\n"
+         "magenta square, P1 after its move; blue line, the visible part.\n"
+         "Magnifier, one cell a pixel: thin black line, the exact segment;\n"
+         "white disc, the exact crossing with the edge; magenta outline, the pixel truncation "
+         "chose."));
+  PassRegions->SetCaption(Tr("Regions"));
+  PassRegions->SetAccessibleDescription(
+      Tr("Shows or hides the nine regions of the picture with their codes."));
   PassTrace->SetAccessibleName(Tr("The whole trace"));
   // Said once a step through PassText; the whole trace is read when visited.
   PassTrace->SetAnnounced(false);
@@ -153,6 +171,12 @@ void TPassView::PassPlayClick(TObject *) {
   SetPlaying(!Playing());
 }
 
+void TPassView::PassRegionsClick(TObject *) {
+  FRegions = !FRegions;
+  PassRegions->SetCaption(FRegions ? Tr("No regions") : Tr("Regions"));
+  if (StepCount() > 0) Draw();
+}
+
 void TPassView::SetPlaying(bool Playing) {
   if (Playing && StepCount() == 0) return;
   if (Playing && FStep + 1 >= StepCount()) GoTo(0);
@@ -204,9 +228,8 @@ void TPassView::ShowPending() {
 void TPassView::ShowSegment(const TSegment &Segment, const TRect &Area) {
   const TClipTrace Trace = TraceClipSegment(Segment, Area);
   FSteps = PassSteps(Trace);
-  FTexts = TraceStepTexts(Trace);
   std::string Whole;
-  for (const std::string &Text : FTexts) Whole += Text;
+  for (const TPassStep &Step : FSteps.List) Whole += Step.Text;
   PassTrace->SetCaption(LabelText(Whole));
   if (Playing()) SetPlaying(false);
   FStep = 0;
@@ -215,16 +238,20 @@ void TPassView::ShowSegment(const TSegment &Segment, const TRect &Area) {
 
 // The step's picture, then the lens from the same step's scene without the markers.
 void TPassView::Draw() {
-  DrawPassStep(*PassesPicture->Canvas(), FSteps, FStep);
+  DrawPassStep(*PassesPicture->Canvas(), FSteps, FStep, FRegions);
   TBitmap Scene(PassesPicture->Width(), PassesPicture->Height());
   TCanvas SceneCanvas(Scene);
   DrawStepScene(SceneCanvas, FSteps, FStep);
   DrawMagnifier(*PassMagnifier->Canvas(), Scene, FSteps, FStep);
-  PassText->SetCaption(LabelText(FTexts.at(FStep)));
-  PassOutline->SetMarkedLines(static_cast<int>(FSteps.Steps[FStep].Outline), 1);
+  const TPassStep &Step = FSteps.List.at(FStep);
+  const std::string Segment = PointText(FSteps.Source.P1) + " → " + PointText(FSteps.Source.P2);
+  PassStep->SetCaption(Format(Tr("Segment {0}: step {1} of {2}"),
+                              {Segment, std::to_string(FStep + 1), std::to_string(StepCount())}));
+  PassText->SetCaption(LabelText(Step.Text));
+  PassOutline->SetMarkedLines(static_cast<int>(Step.Outline), Step.OutlineCount);
   int First = 0;
-  for (size_t I = 0; I < FStep; ++I) First += LineCount(FTexts[I]);
-  PassTrace->SetMarkedLines(First, LineCount(FTexts[FStep]));
+  for (size_t I = 0; I < FStep; ++I) First += LineCount(FSteps.List[I].Text);
+  PassTrace->SetMarkedLines(First, LineCount(Step.Text));
 }
 
 void TPassView::PlaceBeside(const TForm &Main) {
@@ -250,26 +277,20 @@ void TPassView::WatchPointer(TForm1 &Form) {
   };
 }
 
-// A typed point is entered as a press there, through the picture's own handler, so the form
-// draws it and the view traces it exactly as a press. Only the picture's pixels are taken: a
-// press on the picture gives no other.
+// A typed point is entered as a press there, through the form, so the form draws it and the
+// view traces it exactly as a press. Any two 32-bit integers are taken, as a press held
+// outside the picture gives them.
 void TPassView::PassPointAccept(TObject *) {
   if (!FWatched) return;
-  TImage *Picture = FWatched->Image1;
-  const std::optional<TPoint> P = ParseTypedPoint(PassPoint->Text());
-  if (!P) {
-    RefusePoint(Tr("Two integers: X Y"));
-    return;
-  }
-  if (P->X < 0 || P->Y < 0 || P->X >= Picture->Width() || P->Y >= Picture->Height()) {
-    RefusePoint(Format(Tr("X 0..{0}, Y 0..{1}"), {std::to_string(Picture->Width() - 1),
-                                                  std::to_string(Picture->Height() - 1)}));
+  const TTypedPoint Typed = ParseTypedPoint(PassPoint->Text());
+  if (!Typed.Point) {
+    RefusePoint(TypedPointProblemText(Typed));
     return;
   }
   PassPointHint->SetCaption("");
   PassPoint->SetAccessibleDescription("");
   PassPoint->SetText("");
-  EnterPoints(*FWatched, {*P});
+  EnterPoints(*FWatched, {*Typed.Point});
 }
 
 // The text stays, selected, so that the next try replaces it.

@@ -34,6 +34,12 @@ public:
   TButton *PassNext = nullptr;
   TButton *PassLast = nullptr;
   TButton *PassPlay = nullptr;
+  // The heading: the segment and "Step K of N"; what every mark means; the nine regions.
+  TLabel *PassStep = nullptr;
+  TLabel *PassLegend = nullptr;
+  TButton *PassRegions = nullptr;
+  void PassRegionsClick(TObject *Sender);
+  bool RegionsShown() const { return FRegions; }
   void FormCreate(TObject *Sender);
   void FormKeyDown(TObject *Sender, unsigned short &Key, TShiftState Shift);
   void PassFirstClick(TObject *Sender);
@@ -71,8 +77,8 @@ public:
   // Shows Segment clipped against Area from its first step, and stops playing.
   void ShowSegment(const TSegment &Segment, const TRect &Area);
 
-  // Passes + 2 for a segment, 0 before the first.
-  size_t StepCount() const { return FSteps.Steps.size(); }
+  // The segment's steps, one an action of the method (TPassSteps), 0 before the first.
+  size_t StepCount() const { return FSteps.List.size(); }
   size_t Step() const { return FStep; }
   void GoTo(size_t Step);
   const TPassSteps &Steps() const { return FSteps; }
@@ -114,8 +120,8 @@ private:
 
   TTimer *FTimer = nullptr;
   TPassSteps FSteps;
-  std::vector<std::string> FTexts; // TraceStepTexts, one per step
   size_t FStep = 0;
+  bool FRegions = false;
   std::vector<THistoryEntry> FPending; // entered since the last ShowPending
   std::vector<THistoryEntry> FHistory;
   size_t FShownFrom = 0; // the segment of the list's first item

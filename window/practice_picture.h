@@ -10,14 +10,14 @@
 #include <vector>
 
 // At Questions[At] (At == Questions.size(): the segment done), on a canvas the size of the
-// form's picture, as DrawStepMarked draws it:
+// form's picture, as DrawStepMarked draws the pass view's steps:
 // - the codes: the segment with its ends labelled "P1" and "P2", no codes;
 // - the first test: the same with the codes;
 // - a pass's exchange: the ends as the pass finds them, with their codes;
 // - its edge: the pass's ends after any exchange, with their codes;
 // - P1's new place: the same with the edge's line;
-// - its new code: the same with P1 after its move, labelled "P1" alone;
-// - the verdict: the last pass in full (with no pass: the segment with its codes);
+// - its new code: the pass's move, P1 after it labelled "P1" alone;
+// - the verdict: the last pass's recomputed code (with no pass: the first test);
 // - done: the verdict, the blue line by the form's own rule when visible.
 void DrawPracticeStep(TCanvas &Canvas, const TPassSteps &Steps,
                       const std::vector<TPracticeQuestion> &Questions, size_t At);

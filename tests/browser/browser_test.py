@@ -261,16 +261,28 @@ class Presses(PageTest):
 
 
 def cliptrace_steps(*segment):
-    """cliptrace's lines for a segment as the pass view's steps: the segment with both ends,
-    each "Pass N" block, then the verdict; each without its last newline."""
+    """cliptrace's lines for a segment as the pass view's steps, one action of the method each:
+    the segment with both ends; the first test's one or two lines; for each pass the exchange
+    with both ends (when there is one), the move (its "Pass N" line unless the exchange had it,
+    the edge, the rule and the figures) and P1's new code; then the verdict. Each without its
+    last newline."""
     lines = subprocess.run([CLIPTRACE] + [str(v) for v in segment], check=True, timeout=60,
                            capture_output=True, text=True, env=ENGLISH).stdout.splitlines()
     steps, rest = ["\n".join(lines[:3])], lines[3:]
+    test = 1 if rest[0].endswith(": both inside") else 2
+    steps.append("\n".join(rest[:test]))
+    rest = rest[test:]
     while rest and rest[0].startswith("Pass "):
-        block = [rest.pop(0)]
-        while rest and rest[0].startswith("  "):
-            block.append(rest.pop(0))
-        steps.append("\n".join(block))
+        if "exchanged" in rest[0]:
+            steps.append("\n".join(rest[:3]))
+            rest = rest[3:]
+            move = rest[:3]
+            rest = rest[3:]
+        else:
+            move = rest[:4]
+            rest = rest[4:]
+        steps.append("\n".join(move))
+        steps.append(rest.pop(0))
     steps.append("\n".join(rest))
     return steps
 
@@ -319,7 +331,12 @@ class PassView(PageTest):
                          "the arrows step, they do not move the focus")
         b.evaluate("PassNext.click()")
         self.assertEqual(b.evaluate(self.TEXT), steps[1])
-        # Pass 1's edge line, green, is on the step's picture at the next frame.
+        # Pass 1's move (after its exchange here): its edge line, green, is on the step's
+        # picture at the next frame.
+        move = next(i for i, step in enumerate(steps) if "  move P1 onto " in step)
+        for _ in range(move - 1):
+            b.evaluate("PassNext.click()")
+        self.assertEqual(b.evaluate(self.TEXT), steps[move])
         self.assertEqual(b.evaluate(NEXT_FRAME % (
             "(() => { const d = PassesPicture.getContext('2d').getImageData(0, 0, 569, 401)"
             ".data; for (let i = 0; i < d.length; i += 4) if (d[i] == 0 && d[i + 1] == 128 && "
@@ -329,7 +346,7 @@ class PassView(PageTest):
         self.assertEqual(b.evaluate("PassPlay.textContent"), "Pause")
         b.key(" ", "Space", 32, " ")
         self.assertEqual(b.evaluate("PassPlay.textContent"), "Play")
-        self.assertEqual(b.evaluate(self.TEXT), steps[1], "Space did not click First")
+        self.assertEqual(b.evaluate(self.TEXT), steps[move], "Space did not click First")
         self.assertLikeDesktop([(100, 100), (560, 395)], "the form's picture beside the view")
         # "Ok" ends both.
         b.evaluate("Button1.click()")
@@ -374,7 +391,7 @@ class PointEntry(PageTest):
     def test_typed_point_after_tab_keeps_its_keys_and_enter_presses(self):
         b = self.browser
         self.press(100.5, 100.5)
-        b.evaluate("PassPlay.focus()")
+        b.evaluate("PassRegions.focus()")
         b.key("Tab", "Tab", 9)
         self.assertEqual(b.evaluate("document.activeElement.id"), "PassPoint")
         step = b.evaluate(NEXT_FRAME % "PassText.textContent")
@@ -397,11 +414,12 @@ class PointEntry(PageTest):
         self.assertEqual(b.evaluate("PassPoint.value"), "")
         self.assertEqual(b.evaluate("document.activeElement.id"), "PassPoint")
         self.assertLikeDesktop([(100, 100), (300, 200)], "a typed point is a press")
-        type_text("600 5")
+        type_text("600 5 7")
         b.key("Enter", "Enter", 13, "\r")
         self.assertEqual(b.evaluate(
             "[PassPoint.value, PassPoint.selectionStart, PassPoint.selectionEnd, "
-            "PassPoint.getAttribute('aria-description')].join()"), "600 5,0,5,X 0..568, Y 0..400")
+            "PassPoint.getAttribute('aria-description')].join('|')"),
+            '600 5 7|0|7|Two integers: X Y; "7" is one too many')
         self.assertEqual(b.evaluate("[PassPointer.getAttribute('aria-live'), "
                                     "PassPointHint.getAttribute('aria-live')].join()"),
                          "off,polite", "the readout is not said at every move; the refusal is")
@@ -972,7 +990,8 @@ class Screenshot(PageTest):
         self.press(27.5, 349.5)
         self.press(154.5, 362.5)
         b.evaluate(NEXT_FRAME % "0")
-        b.evaluate("PassNext.click(), PassNext.click()")
+        # The codes, the test, pass 1's move and new code, pass 2's exchange, then its move.
+        b.evaluate("for (let i = 0; i < 5; ++i) PassNext.click()")
         self.assertEqual(b.evaluate("PassTrace.getAttribute('aria-live')"), "off",
                          "the whole trace is not a live region")
         left, top, width, height = self.box("Passes")

@@ -199,7 +199,7 @@ TEST(StepFigures, ExactOnBothSidesOfTheWideProduct) {
       {Min, Max, Max, Min, Min + 1}, // a negative divisor
   };
   for (const Case &C : Cases) {
-    const TStepFigures F = StepFigures(C.From, C.To, C.FixedFrom, C.FixedTo, C.Edge);
+    const TMoveFigures F = MoveFigures(C.From, C.To, C.FixedFrom, C.FixedTo, C.Edge);
     const Int128 Delta = Int128{C.To} - C.From, Offset = Int128{C.Edge} - C.FixedFrom;
     const Int128 Divisor = Int128{C.FixedTo} - C.FixedFrom;
     EXPECT_TRUE(F.Delta == Delta && F.Offset == Offset && F.Divisor == Divisor) << C.From;

@@ -38,41 +38,55 @@ Int128 Gcd(Int128 A, Int128 B) {
   return A;
 }
 
-// Whether the figures agree with the trace they came from, step by step.
-TEST(PassSteps, OneStepPerPassBetweenTheSegmentAndTheVerdict) {
+// The steps are the method's actions in its order, each with the ends it shows and the line of
+// the outline it marks, worked out here from the trace alone.
+TEST(PassSteps, OneStepAnActionOfTheMethod) {
   for (const TClipCase &C : AllCases()) {
     const TClipTrace T = TraceClipSegment(C.Source, C.Rect);
     const TPassSteps S = PassSteps(T);
     SCOPED_TRACE(::testing::Message() << C.Source << " " << C.Rect);
-    ASSERT_EQ(S.Steps.size(), T.Passes.size() + 2);
-    EXPECT_EQ(S.Source, C.Source);
-    const TPassStep &First = S.Steps.front();
-    EXPECT_EQ(First.Kind, TPassStepKind::Segment);
-    EXPECT_EQ(First.Outline, TOutlineLine::Codes);
-    EXPECT_EQ(First.P1, C.Source.P1);
-    EXPECT_EQ(First.P2, C.Source.P2);
-    EXPECT_EQ(First.C1, OutCode(C.Source.P1, C.Rect));
-    EXPECT_EQ(First.C2, OutCode(C.Source.P2, C.Rect));
+    struct TWant {
+      TPassStepKind Kind;
+      TOutlineLine Outline;
+      int Pass;
+    };
+    std::vector<TWant> Want{{TPassStepKind::Codes, TOutlineLine::Codes, -1},
+                            {TPassStepKind::Test, TOutlineLine::Accept, -1}};
     for (size_t I = 0; I < T.Passes.size(); ++I) {
-      const TClipPass &P = T.Passes[I];
-      const TPassStep &Step = S.Steps[I + 1];
-      ASSERT_EQ(Step.Kind, TPassStepKind::Pass);
-      EXPECT_EQ(Step.Outline, TOutlineLine::Move);
-      EXPECT_EQ(Step.Pass.Number, static_cast<int>(I) + 1);
-      EXPECT_EQ(Step.Pass.Exchanged, P.Exchanged);
-      EXPECT_EQ(Step.Pass.P1, P.P1);
-      EXPECT_EQ(Step.Pass.P2, P.P2);
-      EXPECT_EQ(Step.Pass.Edge, P.Edge);
-      EXPECT_EQ(Step.Pass.EdgeValue, EdgeValue(P.Edge, C.Rect));
-      EXPECT_EQ(Step.Pass.Moved, P.Moved);
-      EXPECT_EQ(Step.Pass.MovedCode, OutCode(P.Moved, C.Rect));
+      const int Pass = static_cast<int>(I);
+      if (T.Passes[I].Exchanged)
+        Want.push_back({TPassStepKind::Exchange, TOutlineLine::Exchange, Pass});
+      Want.push_back({TPassStepKind::Move, TOutlineLine::Move, Pass});
+      Want.push_back({TPassStepKind::Recompute, TOutlineLine::Recompute, Pass});
     }
-    const TPassStep &Last = S.Steps.back();
-    ASSERT_EQ(Last.Kind, TPassStepKind::Verdict);
     TSegment Clipped;
     const bool Visible = ClipSegment(C.Source, Clipped, C.Rect);
+    Want.push_back(
+        {TPassStepKind::Verdict, Visible ? TOutlineLine::Accept : TOutlineLine::Reject, -1});
+    ASSERT_EQ(S.List.size(), Want.size());
+    EXPECT_EQ(S.Source, C.Source);
+    for (size_t I = 0; I < Want.size(); ++I) {
+      const TPassStep &Step = S.List[I];
+      SCOPED_TRACE(::testing::Message() << "step " << I);
+      EXPECT_EQ(Step.Kind, Want[I].Kind);
+      EXPECT_EQ(Step.Outline, Want[I].Outline);
+      EXPECT_EQ(Step.Pass, Want[I].Pass);
+      if (Step.Kind == TPassStepKind::Codes || Step.Kind == TPassStepKind::Test) {
+        EXPECT_EQ(Step.P1, C.Source.P1);
+        EXPECT_EQ(Step.P2, C.Source.P2);
+        EXPECT_EQ(Step.C1, OutCode(C.Source.P1, C.Rect));
+        EXPECT_EQ(Step.C2, OutCode(C.Source.P2, C.Rect));
+      }
+      if (const TClipPass *P = S.PassOf(Step)) {
+        EXPECT_EQ(Step.P1, P->P1);
+        EXPECT_EQ(Step.P2, P->P2);
+        EXPECT_EQ(P->MovedCode, OutCode(P->Moved, C.Rect));
+      }
+    }
+    // The test asks its second question (the AND) only when the OR finds an end outside.
+    EXPECT_EQ(S.List[1].OutlineCount, (S.List[0].C1 | S.List[0].C2) == 0 ? 1 : 2);
+    const TPassStep &Last = S.List.back();
     EXPECT_EQ(Last.Visible, Visible);
-    EXPECT_EQ(Last.Outline, Visible ? TOutlineLine::Accept : TOutlineLine::Reject);
     if (Visible) {
       EXPECT_EQ(Last.Clipped, Clipped);
       EXPECT_EQ(Last.C1 | Last.C2, 0);
@@ -84,36 +98,64 @@ TEST(PassSteps, OneStepPerPassBetweenTheSegmentAndTheVerdict) {
   }
 }
 
-// Each step's text is the lines cliptrace prints for it: the "Segment", "P1" and "P2" lines,
-// each "Pass N" block, then the verdict, so the view and the command line cannot disagree.
+// Each step's text is a block of consecutive lines cliptrace prints, and the blocks in order
+// are its whole trace, so the view and the command line cannot disagree.
 TEST(PassSteps, EachStepsTextIsCliptracesLinesForIt) {
   const auto Lines = [](const std::string &Text) {
     return static_cast<size_t>(std::count(Text.begin(), Text.end(), '\n'));
   };
   for (const TSegment &Seg : Classroom) {
-    const TClipTrace T = TraceClipSegment(Seg, VisibleArea);
-    const std::vector<std::string> Texts = TraceStepTexts(T);
     std::string Joined;
-    for (const std::string &Text : Texts) Joined += Text;
+    for (const TPassStep &Step : PassSteps(TraceClipSegment(Seg, VisibleArea)).List)
+      Joined += Step.Text;
     const TRun Run = RunCli({std::to_string(Seg.P1.X), std::to_string(Seg.P1.Y),
                              std::to_string(Seg.P2.X), std::to_string(Seg.P2.Y)});
     EXPECT_EQ(Run.Status, 0);
     EXPECT_EQ(Joined, Run.Out) << Seg;
   }
+  const char *Rules[] = {"  y = y1 + (y2 - y1) * (left - x1) / (x2 - x1)\n",
+                         "  x = x1 + (x2 - x1) * (top - y1) / (y2 - y1)\n",
+                         "  y = y1 + (y2 - y1) * (right - x1) / (x2 - x1)\n",
+                         "  x = x1 + (x2 - x1) * (bottom - y1) / (y2 - y1)\n"};
   for (const TClipCase &C : AllCases()) {
     const TClipTrace T = TraceClipSegment(C.Source, C.Rect);
-    const std::vector<std::string> Texts = TraceStepTexts(T);
+    const TPassSteps S = PassSteps(T);
     SCOPED_TRACE(::testing::Message() << C.Source << " " << C.Rect);
-    ASSERT_EQ(Texts.size(), PassSteps(T).Steps.size());
-    EXPECT_EQ(Texts.front().rfind("Segment ", 0), 0u);
-    EXPECT_EQ(Lines(Texts.front()), 3u);
-    for (size_t I = 0; I < T.Passes.size(); ++I) {
-      const std::string &Text = Texts[I + 1];
-      EXPECT_EQ(Text.rfind("Pass " + std::to_string(I + 1) + ": ", 0), 0u) << Text;
-      // The pass line, the move, the formula and the moved end; the exchange adds both ends.
-      EXPECT_EQ(Lines(Text), T.Passes[I].Exchanged ? 6u : 4u) << Text;
+    std::string Joined;
+    for (const TPassStep &Step : S.List) {
+      const std::string &Text = Step.Text;
+      Joined += Text;
+      const TClipPass *P = S.PassOf(Step);
+      const std::string Pass = P ? "Pass " + std::to_string(Step.Pass + 1) + ": " : "";
+      switch (Step.Kind) {
+      case TPassStepKind::Codes:
+        EXPECT_EQ(Text.rfind("Segment ", 0), 0u);
+        EXPECT_EQ(Lines(Text), 3u);
+        break;
+      case TPassStepKind::Test:
+        EXPECT_EQ(Text.rfind(CodeBits(Step.C1) + " OR " + CodeBits(Step.C2) + " = ", 0), 0u);
+        EXPECT_EQ(Lines(Text), static_cast<size_t>(Step.OutlineCount));
+        break;
+      case TPassStepKind::Exchange:
+        EXPECT_EQ(Text.rfind(Pass + "P1 is inside", 0), 0u) << Text;
+        EXPECT_EQ(Lines(Text), 3u);
+        break;
+      case TPassStepKind::Move:
+        // The pass's line unless the exchange began it; the edge, the rule and its figures.
+        EXPECT_EQ(Text.rfind(P->Exchanged ? "  move P1 onto the " : Pass + "P1 is outside", 0), 0u)
+            << Text;
+        EXPECT_EQ(Lines(Text), P->Exchanged ? 3u : 4u);
+        EXPECT_NE(Text.find(Rules[static_cast<int>(P->Edge)]), std::string::npos) << Text;
+        break;
+      case TPassStepKind::Recompute:
+        EXPECT_EQ(Text, "  P1 " + PointText(P->Moved) + " code " + CodeText(P->MovedCode) + "\n");
+        break;
+      case TPassStepKind::Verdict:
+        EXPECT_EQ(Text.find("Pass "), std::string::npos);
+        break;
+      }
     }
-    EXPECT_EQ(Texts.back().find("Pass "), std::string::npos);
+    EXPECT_EQ(Joined, TraceText(T));
   }
 }
 
@@ -124,20 +166,22 @@ TEST(PassSteps, CrossingIsExactAndTruncatesToTheMovedEnd) {
   int Checked = 0;
   for (const TClipCase &C : AllCases()) {
     const TPassSteps S = PassSteps(TraceClipSegment(C.Source, C.Rect));
-    for (const TPassStep &Step : S.Steps) {
-      if (Step.Kind != TPassStepKind::Pass) continue;
-      const TPassFigures &F = Step.Pass;
-      SCOPED_TRACE(::testing::Message() << C.Source << " " << C.Rect << " pass " << F.Number);
-      const TFraction &Fixed = FixesX(F.Edge) ? F.Crossing.X : F.Crossing.Y;
-      const TFraction &Free = FixesX(F.Edge) ? F.Crossing.Y : F.Crossing.X;
-      EXPECT_EQ(Fixed, (TFraction{F.EdgeValue, 1}));
+    ASSERT_EQ(S.Crossings.size(), S.Passes.size());
+    for (size_t I = 0; I < S.Passes.size(); ++I) {
+      const TClipPass &F = S.Passes[I];
+      const TExactPoint &Crossing = S.Crossings[I];
+      const int32_t EdgeLine = EdgeValue(F.Edge, C.Rect);
+      SCOPED_TRACE(::testing::Message() << C.Source << " " << C.Rect << " pass " << I + 1);
+      const TFraction &Fixed = FixesX(F.Edge) ? Crossing.X : Crossing.Y;
+      const TFraction &Free = FixesX(F.Edge) ? Crossing.Y : Crossing.X;
+      EXPECT_EQ(Fixed, (TFraction{EdgeLine, 1}));
       ASSERT_GT(Free.Den, 0);
       EXPECT_EQ(Gcd(Free.Num, Free.Den), 1);
       // On the line: (X - X1) (Y2 - Y1) = (Y - Y1) (X2 - X1), times the denominator.
       const Int128 X1 = F.P1.X, Y1 = F.P1.Y, X2 = F.P2.X, Y2 = F.P2.Y;
       const Int128 Den = Free.Den;
-      const Int128 X = FixesX(F.Edge) ? F.EdgeValue * Den : Free.Num;
-      const Int128 Y = FixesX(F.Edge) ? Free.Num : F.EdgeValue * Den;
+      const Int128 X = FixesX(F.Edge) ? EdgeLine * Den : Free.Num;
+      const Int128 Y = FixesX(F.Edge) ? Free.Num : EdgeLine * Den;
       EXPECT_TRUE((X - X1 * Den) * (Y2 - Y1) == (Y - Y1 * Den) * (X2 - X1));
       // Truncation toward zero: Q whole pixels from P1, the rest less than one and of the
       // same sign as the whole distance.
@@ -172,13 +216,14 @@ TEST(PassSteps, KnownCrossings) {
   };
   for (const Case &C : Cases) {
     const TPassSteps S = PassSteps(TraceClipSegment(C.Source, VisibleArea));
-    ASSERT_GT(S.Steps.size(), static_cast<size_t>(C.Pass) + 1) << C.Source;
-    const TPassFigures &F = S.Steps[C.Pass].Pass;
-    EXPECT_EQ(F.Crossing.X, C.X) << C.Source << " pass " << C.Pass;
-    EXPECT_EQ(F.Crossing.Y, C.Y) << C.Source << " pass " << C.Pass;
+    ASSERT_GE(S.Passes.size(), static_cast<size_t>(C.Pass)) << C.Source;
+    const TClipPass &F = S.Passes[static_cast<size_t>(C.Pass - 1)];
+    const TExactPoint &Crossing = S.Crossings[static_cast<size_t>(C.Pass - 1)];
+    EXPECT_EQ(Crossing.X, C.X) << C.Source << " pass " << C.Pass;
+    EXPECT_EQ(Crossing.Y, C.Y) << C.Source << " pass " << C.Pass;
     EXPECT_EQ(F.Moved, C.Moved) << C.Source << " pass " << C.Pass;
     EXPECT_EQ(F.Exchanged, C.Exchanged) << C.Source << " pass " << C.Pass;
-    EXPECT_NEAR(F.Crossing.Y.Value(), static_cast<double>(C.Y.Num) / C.Y.Den, 1e-12);
+    EXPECT_NEAR(Crossing.Y.Value(), static_cast<double>(C.Y.Num) / C.Y.Den, 1e-12);
   }
 }
 

@@ -98,21 +98,24 @@ TEST_F(PassViewTest, EachStepIsCliptracesLines) {
     Enter(S.P1, S.P2);
     const TClipTrace Trace = TraceClipSegment(S, WindowVisibleArea);
     const std::vector<std::string> Texts = TraceStepTexts(Trace);
-    ASSERT_EQ(View->StepCount(), Trace.Passes.size() + 2);
+    ASSERT_EQ(View->StepCount(), Texts.size());
     EXPECT_EQ(View->Step(), 0u);
     for (size_t I = 0; I < View->StepCount(); ++I) {
       View->GoTo(I);
       EXPECT_EQ(View->PassText->Caption(), Lines(Texts[I])) << "step " << I;
       EXPECT_EQ(View->PassOutline->Native().MarkedFirst,
-                static_cast<int>(View->Steps().Steps[I].Outline));
-      EXPECT_EQ(View->PassOutline->Native().MarkedCount, 1);
+                static_cast<int>(View->Steps().List[I].Outline));
+      EXPECT_EQ(View->PassOutline->Native().MarkedCount, View->Steps().List[I].OutlineCount);
+      EXPECT_EQ(View->PassStep->Caption(), "Segment " + PointText(S.P1) + " → " + PointText(S.P2) +
+                                               ": step " + std::to_string(I + 1) + " of " +
+                                               std::to_string(Texts.size()));
     }
   }
 }
 
 TEST_F(PassViewTest, ButtonsAndKeysMoveTheStep) {
-  Enter({-100, 500}, {700, -80}); // four passes: six steps
-  ASSERT_EQ(View->StepCount(), 6u);
+  Enter({-100, 500}, {700, -80}); // four passes
+  ASSERT_GE(View->StepCount(), 10u);
   const size_t Last = View->StepCount() - 1;
   struct Move {
     std::function<void()> Do;
@@ -209,31 +212,43 @@ TEST_F(PassViewTest, FormsPictureIsUnchangedByTheView) {
 
 // ---- The pointer readout and the typed point.
 
+// A refusal names what is wrong: no numbers, the word that is not one, a missing Y, or the
+// word too many.
 TEST(TypedPoint, TwoIntegersApartBySpacesOrAComma) {
+  using P = TTypedPointProblem;
   struct Case {
     const char *Text;
     std::optional<TPoint> Want;
+    TTypedPointProblem Problem;
+    const char *Token;
   } Cases[] = {
-      {"100 200", TPoint{100, 200}},
-      {"100, 200", TPoint{100, 200}},
-      {"  7\t,8  ", TPoint{7, 8}},
-      {"0,0", TPoint{0, 0}},
-      {"-5   -6", TPoint{-5, -6}},
-      {"2147483647 -2147483648", TPoint{2147483647, -2147483647 - 1}},
-      {"", std::nullopt},
-      {"   ", std::nullopt},
-      {"100", std::nullopt},
-      {"100,", std::nullopt},
-      {"100 200 300", std::nullopt},
-      {"100,,200", std::nullopt},
-      {"1.5 2", std::nullopt},
-      {"12-3", std::nullopt},
-      {"+1 2", std::nullopt},
-      {"x 2", std::nullopt},
-      {"2147483648 0", std::nullopt},
-      {"1; 2", std::nullopt},
+      {"100 200", TPoint{100, 200}, P::None, ""},
+      {"100, 200", TPoint{100, 200}, P::None, ""},
+      {"  7\t,8  ", TPoint{7, 8}, P::None, ""},
+      {"0,0", TPoint{0, 0}, P::None, ""},
+      {"-5   -6", TPoint{-5, -6}, P::None, ""},
+      {"2147483647 -2147483648", TPoint{2147483647, -2147483647 - 1}, P::None, ""},
+      {"", std::nullopt, P::NoNumbers, ""},
+      {"   ", std::nullopt, P::NoNumbers, ""},
+      {"100", std::nullopt, P::SecondMissing, ""},
+      {"100,", std::nullopt, P::SecondMissing, ""},
+      {"100 200 300", std::nullopt, P::OneTooMany, "300"},
+      {"100,,200", std::nullopt, P::NotANumber, ","},
+      {"1.5 2", std::nullopt, P::NotANumber, "1.5"},
+      {"12-3", std::nullopt, P::NotANumber, "12-3"},
+      {"+1 2", std::nullopt, P::NotANumber, "+1"},
+      {"x 2", std::nullopt, P::NotANumber, "x"},
+      {"2147483648 0", std::nullopt, P::NotANumber, "2147483648"},
+      {"1; 2", std::nullopt, P::NotANumber, "1;"},
+      {"1 2;", std::nullopt, P::NotANumber, "2;"},
   };
-  for (const Case &C : Cases) EXPECT_EQ(ParseTypedPoint(C.Text), C.Want) << '"' << C.Text << '"';
+  for (const Case &C : Cases) {
+    SCOPED_TRACE(::testing::Message() << '"' << C.Text << '"');
+    const TTypedPoint Got = ParseTypedPoint(C.Text);
+    EXPECT_EQ(Got.Point, C.Want);
+    EXPECT_EQ(Got.Problem, C.Problem);
+    EXPECT_EQ(Got.Token, C.Token);
+  }
 }
 
 TEST_F(PassViewTest, PointerReadoutFollowsThePointerOverTheFormsPicture) {
@@ -272,7 +287,7 @@ TEST_F(PassViewTest, TypedPointIsEnteredAsAPressOrRefused) {
   const auto Field = std::find(Order.begin(), Order.end(), &View->PassPoint->Native());
   ASSERT_NE(Field, Order.end());
   ASSERT_NE(Field, Order.begin());
-  EXPECT_EQ(*(Field - 1), &View->PassPlay->Native()) << "after the step's buttons";
+  EXPECT_EQ(*(Field - 1), &View->PassRegions->Native()) << "after the step's buttons";
   EXPECT_EQ(View->PassPointCaption->Caption(), "Point (X Y):");
   struct Case {
     const char *Typed;
@@ -284,10 +299,16 @@ TEST_F(PassViewTest, TypedPointIsEnteredAsAPressOrRefused) {
       {"154,362", TPoint{154, 362}, ""},
       {"568 400", TPoint{568, 400}, ""},
       {"0 0", TPoint{0, 0}, ""},
-      {"569 10", std::nullopt, "X 0..568, Y 0..400"},
-      {"10 -1", std::nullopt, "X 0..568, Y 0..400"},
-      {"1e3 5", std::nullopt, "Two integers: X Y"},
-      {"5", std::nullopt, "Two integers: X Y"},
+      // Beyond the picture, as a press held outside it gives them.
+      {"569 10", TPoint{569, 10}, ""},
+      {"-2147483648 2147483647", TPoint{INT32_MIN, INT32_MAX}, ""},
+      {"1e3 5", std::nullopt,
+       "Two integers: X Y; \"1e3\" is not a whole number from -2147483648 to 2147483647"},
+      {"5", std::nullopt, "Two integers: X Y; Y is missing"},
+      {"5 6 7", std::nullopt, "Two integers: X Y; \"7\" is one too many"},
+      {"5 123456789012345678901234567890", std::nullopt,
+       "Two integers: X Y; \"123456789012345678901234…\" is not a whole number from "
+       "-2147483648 to 2147483647"},
   };
   for (const Case &C : Cases) {
     SCOPED_TRACE(C.Typed);
@@ -370,22 +391,21 @@ TEST_F(PassViewTest, WholeTraceWithTheStepsLinesMarked) {
 
 // The view at the right of the form where the screen allows, else moved onto the screen,
 // beside the form while there is room. The form's frame is (193, 114) to (869, 566) with the
-// frame's allowance, the view's 784 x 1025; at scale 2 both are twice as large.
+// frame's allowance, the view's 784 x 1207; at scale 2 both are twice as large.
 TEST_F(PassViewTest, PlacedOnTheFormsScreen) {
   const struct {
     TRect Area;
     double Scale;
     TPoint Want;
   } Screens[] = {
-      {{0, 0, 3840, 2160}, 1, {869, 114}},      // room to spare: where the layout puts it
-      {{0, 32, 1680, 1200}, 1, {869, 114}},     // fits just, below a panel
-      {{0, 0, 1920, 1080}, 1, {869, 55}},       // too tall there: moved up
-      {{0, 0, 1920, 1000}, 1, {869, 0}},        // taller than the screen: its top on it
-      {{-1000, 0, 1600, 1200}, 1, {-591, 114}}, // too wide to the right: left of the form
-      {{0, 0, 1280, 2000}, 1, {496, 566}},      // no room at its sides: below it, at the right
-      {{0, 0, 1280, 1500}, 1, {496, 114}},      // nor below: as far right as fits, over it
-      {{0, 0, 1366, 768}, 1, {582, 0}},         // a small screen
-      {{0, 0, 3840, 2160}, 2, {1545, 110}},     // scaled: at the right of the larger form
+      {{0, 0, 3840, 2160}, 1, {869, 114}},    // room to spare: where the layout puts it
+      {{0, 32, 1680, 1200}, 1, {869, 32}},    // too tall there: moved up, below a panel
+      {{0, 0, 1920, 1000}, 1, {869, 0}},      // taller than the screen: its top on it
+      {{-1000, 0, 1600, 1200}, 1, {-591, 0}}, // too wide to the right: left of the form
+      {{0, 0, 1280, 2000}, 1, {496, 566}},    // no room at its sides: below it, at the right
+      {{0, 0, 1280, 1500}, 1, {496, 114}},    // nor below: as far right as fits, over it
+      {{0, 0, 1366, 768}, 1, {582, 0}},       // a small screen
+      {{0, 0, 3840, 2160}, 2, {1545, 0}},     // scaled: at the right of the larger form
   };
   for (const auto &S : Screens) {
     SCOPED_TRACE(::testing::Message() << S.Area.Right << " x " << S.Area.Bottom);

@@ -253,8 +253,7 @@ TEST(PracticeQuestions, AtTheVerdictNameWhatTheCheckerNames) {
   EXPECT_GT(Compared, 40);
 }
 
-// Every line of the rule shown is a line of cliptrace's trace, but the first test's bit
-// operations, which the trace leaves to the reader.
+// Every line of the rule shown is a line of cliptrace's trace.
 TEST(PracticeQuestions, RuleLinesAreTheTracesLines) {
   for (const TSegment &S : RandomSegments(300)) {
     const TClipTrace T = TraceClipSegment(S, WindowVisibleArea);
@@ -262,10 +261,6 @@ TEST(PracticeQuestions, RuleLinesAreTheTracesLines) {
     for (const TPracticeQuestion &Q : PracticeQuestions(T)) {
       const std::vector<std::string> Lines = RuleLines(T, Q);
       ASSERT_FALSE(Lines.empty());
-      if (Q.Kind == TQuestionKind::Test && !T.Passes.empty()) {
-        EXPECT_NE(Lines[0].find(" OR "), std::string::npos);
-        continue;
-      }
       for (const std::string &Line : Lines)
         EXPECT_NE(Trace.find(Line + "\n"), std::string::npos) << Line;
     }

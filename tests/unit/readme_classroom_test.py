@@ -5,7 +5,8 @@ Usage: readme_classroom_test.py FILE CLIPTRACE [SECTION] [--env NAME=VALUE]... [
 OTHER [OTHER_SECTION]]; without SECTION, the Classroom section; with "all", the whole file.
 --env runs the commands with NAME=VALUE in their environment (LANG=ru_RU.UTF-8 for the Russian
 blocks); --commands-of holds FILE to the same commands, in the same order, as the blocks of
-OTHER's section, so that a translation shows every case of the original."""
+OTHER's section, so that a translation shows every case of the original. --update writes what
+cliptrace prints into FILE's blocks instead of comparing (for a deliberate change of wording)."""
 import os
 import re
 import sys
@@ -26,6 +27,8 @@ def main(argv):
     import subprocess
 
     positional, env, other = [], dict(os.environ), None
+    update = "--update" in argv
+    argv = [a for a in argv if a != "--update"]
     if "--env" in argv:
         # The language is the one given, whatever the caller's own.
         for name in ("LANGUAGE", "LANG", "LC_ALL", "LC_MESSAGES", "LC_CTYPE"):
@@ -62,7 +65,13 @@ def main(argv):
         run = command.replace("cliptrace", f"'{cliptrace}'")
         printed = subprocess.run(["bash", "-c", run], capture_output=True,
                                  encoding="utf-8", env=env).stdout
-        if printed != shown:
+        if printed != shown and update:
+            text = open(readme, encoding="utf-8").read()
+            old = f"```console\n$ {command}\n{shown}```"
+            text = text.replace(old, f"```console\n$ {command}\n{printed}```", 1)
+            open(readme, "w", encoding="utf-8").write(text)
+            print(f"updated: {command}")
+        elif printed != shown:
             failed += 1
             print(f"FAIL: {command}\n--- {readme}\n{shown}--- cliptrace\n{printed}")
         else:

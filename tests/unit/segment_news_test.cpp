@@ -23,12 +23,12 @@ using THeard = std::vector<THandledSegment>;
 
 // Inside, beyond every side, far off the picture, a point twice, the corner missed by under a
 // pixel (visible, both ends on one point) and an exchange.
-const std::vector<TPoint> Points{{100, 100}, {27, 349},  {154, 362}, {600, -40},
-                                 {-3000, 200}, {300, 200}, {300, 200}, {50, 359}, {400, 20}};
+const std::vector<TPoint> Points{{100, 100}, {27, 349},  {154, 362}, {600, -40}, {-3000, 200},
+                                 {300, 200}, {300, 200}, {50, 359},  {400, 20}};
 
 // Pixels of the picture alone, as every route takes them.
-const std::vector<TPoint> PicturePoints{{100, 100}, {27, 349}, {154, 362}, {568, 0},  {0, 400},
-                                        {300, 200}, {300, 200}, {50, 359}, {400, 20}};
+const std::vector<TPoint> PicturePoints{{100, 100}, {27, 349},  {154, 362}, {568, 0}, {0, 400},
+                                        {300, 200}, {300, 200}, {50, 359},  {400, 20}};
 
 // What the form must announce for Points from (0, 0), worked out without the form: each
 // segment from the previous point, clipped by the geometry against the window's area.
@@ -111,9 +111,8 @@ TEST_F(SegmentNewsTest, AHearingThatStopsHearsNoMore) {
   // One listener ending another's hearing in its own turn: the other is not called after it.
   THeard Late;
   auto Victim = std::make_unique<TSegmentNews::THearing>(Record(Late));
-  TSegmentNews::THearing Killer = Form->SegmentHandled.Listen([&](const THandledSegment &) {
-    Victim.reset();
-  });
+  TSegmentNews::THearing Killer =
+      Form->SegmentHandled.Listen([&](const THandledSegment &) { Victim.reset(); });
   // The victim listened before the killer, so it hears this one; then it is gone.
   Press(Points[2]);
   Press(Points[3]);
@@ -147,7 +146,10 @@ TEST_F(SegmentNewsTest, EveryRouteOfPointsIsHeardAsPresses) {
     const char *Route;
     std::function<void(TForm1 &)> Enter;
   } Routes[] = {
-      {"presses", [this](TForm1 &) { for (const TPoint &P : PicturePoints) Press(P); }},
+      {"presses",
+       [this](TForm1 &) {
+         for (const TPoint &P : PicturePoints) Press(P);
+       }},
       {"typed",
        [](TForm1 &F) {
          TPassView View(nullptr);

@@ -134,7 +134,7 @@ TEST(Trace, AgreesWithClipSegmentOverTheOraclesSets) {
       }
       ASSERT_LE(T.Passes.size(), 4U);
       for (const TClipPass &P : T.Passes) {
-        const TStepFigures &F = P.Figures;
+        const TMoveFigures &F = P.Figures;
         ASSERT_TRUE(F.Product == Int128{F.Delta} * F.Offset) << C.Source;
         ASSERT_TRUE(F.Quotient == F.Product / F.Divisor) << C.Source;
         const bool FixesX = P.Edge == TEdge::Left || P.Edge == TEdge::Right;
@@ -158,9 +158,12 @@ TEST(TraceText, ReadsAsTheMethodIsTaught) {
             "Segment (0, 0) to (100, 100), rectangle left 50, top 50, right 519, bottom 351\n"
             "P1 (0, 0) code 0011: left, top\n"
             "P2 (100, 100) code 0000: inside\n"
+            "0011 OR 0000 = 0011: not both inside\n"
+            "0011 AND 0000 = 0000: no side in common\n"
             "Pass 1: P1 is outside\n"
             "  move P1 onto the left edge, x = 50: of its sides left and top, left comes first in "
             "the order left, top, right, bottom\n"
+            "  y = y1 + (y2 - y1) * (left - x1) / (x2 - x1)\n"
             "  y = 0 + 100 * 50 / 100 = 50\n"
             "  P1 (50, 50) code 0000: inside\n"
             "Visible after pass 1: both codes are 0000\n"

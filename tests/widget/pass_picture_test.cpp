@@ -72,7 +72,7 @@ TEST_F(PassPictureTest, VerdictIsDrawnByTheFormsRule) {
     SCOPED_TRACE(::testing::Message() << S);
     PressSegment(S);
     const TPassSteps Steps = StepsOf(S);
-    const size_t Verdict = Steps.Steps.size() - 1;
+    const size_t Verdict = Steps.List.size() - 1;
     TBitmap Scene(Width, Height);
     TCanvas SceneCanvas(Scene);
     DrawStepScene(SceneCanvas, Steps, Verdict);
@@ -92,6 +92,19 @@ TEST_F(PassPictureTest, VerdictIsDrawnByTheFormsRule) {
     Visible += Blues > 0;
   }
   EXPECT_GT(Visible, 50);
+}
+
+// The step that moves P1 in pass Pass, from 1.
+size_t MoveStep(const TPassSteps &Steps, int Pass) {
+  for (size_t I = 0; I < Steps.List.size(); ++I)
+    if (Steps.List[I].Kind == TPassStepKind::Move && Steps.List[I].Pass == Pass - 1) return I;
+  ADD_FAILURE() << "no pass " << Pass;
+  return 0;
+}
+
+// From its move on, a pass's picture shows P1 where it moved.
+bool ShowsMove(const TPassStep &S) {
+  return S.Kind == TPassStepKind::Move || S.Kind == TPassStepKind::Recompute;
 }
 
 // Where an end is marked: at itself in the picture, else 6 pixels in from the border.
@@ -117,17 +130,21 @@ TEST(PassPicture, MarksP1BeforeAndAfterEachMove) {
                             {{0, 1000}, {100, 0}},    {{0, 200}, {568, 210}}};
   for (const TSegment &S : Cases) {
     const TPassSteps Steps = StepsOf(S);
-    for (size_t I = 1; I + 1 < Steps.Steps.size(); ++I) {
-      const TPassFigures &F = Steps.Steps[I].Pass;
-      SCOPED_TRACE(::testing::Message() << S << " pass " << F.Number);
+    for (size_t I = 0; I < Steps.List.size(); ++I) {
+      if (!ShowsMove(Steps.List[I])) continue;
+      const TClipPass &F = *Steps.PassOf(Steps.List[I]);
+      SCOPED_TRACE(::testing::Message()
+                   << S << " pass " << Steps.List[I].Pass + 1 << " step " << I);
       const TBitmap B = StepPicture(Steps, I);
       ExpectMarker(B, F.Moved, Fuchsia, "moved P1");
       const TPoint Before = Mark(F.P1), After = Mark(F.Moved);
       if (std::abs(Before.X - After.X) > 6 || std::abs(Before.Y - After.Y) > 6)
         ExpectMarker(B, F.P1, White, "P1 before");
     }
-    // Outside the passes nothing is marked as moved.
-    for (const size_t I : {size_t{0}, Steps.Steps.size() - 1}) {
+    // Before a pass's move (the codes, the test, an exchange) and at the verdict nothing is
+    // marked as moved.
+    for (size_t I = 0; I < Steps.List.size(); ++I) {
+      if (ShowsMove(Steps.List[I])) continue;
       const TBitmap B = StepPicture(Steps, I);
       EXPECT_EQ(std::count(B.Bits(), B.Bits() + Width * Height, Fuchsia), 0) << S << " " << I;
     }
@@ -138,15 +155,15 @@ TEST(PassPicture, MarksP1BeforeAndAfterEachMove) {
 // toward the end.
 TEST(PassPicture, EndsOutsideThePicturePointFromTheBorder) {
   const TPassSteps Down = StepsOf({{0, 1000}, {100, 0}});
-  ASSERT_EQ(Down.Steps.size(), 5u);
-  ASSERT_EQ(Down.Steps[1].Pass.Moved, (TPoint{50, 500}));
-  const TBitmap B = StepPicture(Down, 1);
+  ASSERT_EQ(Down.Passes.size(), 3u);
+  ASSERT_EQ(Down.Passes[0].Moved, (TPoint{50, 500}));
+  const TBitmap B = StepPicture(Down, MoveStep(Down, 1));
   for (int Y = 398; Y < Height; ++Y) {
     EXPECT_EQ(B.Pixel(6, Y), Black) << "toward (0, 1000), row " << Y;
     EXPECT_EQ(B.Pixel(50, Y), Black) << "toward (50, 500), row " << Y;
   }
   const TPassSteps Right = StepsOf({{300, 200}, {600, 200}});
-  const TBitmap R = StepPicture(Right, 1);
+  const TBitmap R = StepPicture(Right, MoveStep(Right, 1));
   for (int X = 566; X < Width; ++X) EXPECT_EQ(R.Pixel(X, 200), Black) << X;
 }
 
@@ -155,22 +172,23 @@ TEST(PassPicture, EndsOutsideThePicturePointFromTheBorder) {
 TEST(PassPicture, EdgeLineAcrossThePicture) {
   for (const TSegment &S : PictureCases()) {
     const TPassSteps Steps = StepsOf(S);
-    for (size_t I = 0; I < Steps.Steps.size(); ++I) {
-      const TPassStep &Step = Steps.Steps[I];
+    for (size_t I = 0; I < Steps.List.size(); ++I) {
+      const TPassStep &Step = Steps.List[I];
       SCOPED_TRACE(::testing::Message() << S << " step " << I);
       const TBitmap B = StepPicture(Steps, I);
-      const bool Vertical = FixesX(Step.Pass.Edge);
-      const int32_t E = Step.Pass.EdgeValue;
+      const TClipPass *P = Steps.PassOf(Step);
+      const bool Vertical = P && FixesX(P->Edge);
+      const int32_t E = P ? EdgeValue(P->Edge, Steps.Rect) : 0;
       int OnLine = 0, OffLine = 0;
       for (int Y = 0; Y < Height; ++Y) {
         for (int X = 0; X < Width; ++X) {
           if (B.Pixel(X, Y) != EdgeGreen) continue;
-          const bool On = Step.Kind == TPassStepKind::Pass && (Vertical ? X == E : Y == E);
+          const bool On = ShowsMove(Step) && (Vertical ? X == E : Y == E);
           ++(On ? OnLine : OffLine);
         }
       }
       EXPECT_EQ(OffLine, 0);
-      if (Step.Kind == TPassStepKind::Pass) {
+      if (ShowsMove(Step)) {
         EXPECT_GT(OnLine, (Vertical ? Height : Width) * 7 / 10);
         // Both ends of the line, clear of the ends' marks here.
         if (Vertical && S == TSegment{{200, 150}, {20, 400}}) {
@@ -188,7 +206,7 @@ TEST(PassPicture, EdgeLineAcrossThePicture) {
 TEST(PassPicture, MagnifierShowsTheCrossingAndTheTruncatedPixel) {
   struct Case {
     TSegment Source;
-    size_t Step;
+    int Pass;
     TPoint Chosen;
     TPoint Crossing; // in lens pixels: (value - first) * 10 rounded down, plus 5
     TPoint OnEdge;   // a lens pixel of the edge's line, through the cells' centres
@@ -198,10 +216,11 @@ TEST(PassPicture, MagnifierShowsTheCrossingAndTheTruncatedPixel) {
       {{{200, 150}, {20, 400}}, 1, {50, 359}, {75, 68}, {75, 20}},
   };
   for (const Case &C : Cases) {
-    SCOPED_TRACE(::testing::Message() << C.Source << " step " << C.Step);
+    SCOPED_TRACE(::testing::Message() << C.Source << " pass " << C.Pass);
     const TPassSteps Steps = StepsOf(C.Source);
-    ASSERT_EQ(MagnifierCentre(Steps, C.Step), C.Chosen);
-    const TBitmap L = Lens(Steps, C.Step);
+    const size_t Step = MoveStep(Steps, C.Pass);
+    ASSERT_EQ(MagnifierCentre(Steps, Step), C.Chosen);
+    const TBitmap L = Lens(Steps, Step);
     // The crossing's disc: black centre, white beside it, black ring.
     EXPECT_EQ(L.Pixel(C.Crossing.X, C.Crossing.Y), Black);
     EXPECT_EQ(L.Pixel(C.Crossing.X - 1, C.Crossing.Y), White);
@@ -214,13 +233,15 @@ TEST(PassPicture, MagnifierShowsTheCrossingAndTheTruncatedPixel) {
   }
   // Pass 1 of the corner miss: the frame's row 350 and the cream above it, the white row 351
   // outside the drawn frame, and the grid on each cell's last column.
-  const TBitmap L = Lens(StepsOf({{27, 349}, {154, 362}}), 1);
+  const TPassSteps Miss = StepsOf({{27, 349}, {154, 362}});
+  const TBitmap L = Lens(Miss, MoveStep(Miss, 1));
   EXPECT_EQ(L.Pixel(123, 63), Black);                   // picture pixel (55, 350)
   EXPECT_EQ(L.Pixel(123, 53), Cream);                   // (55, 349)
   EXPECT_EQ(L.Pixel(143, 73), White);                   // (57, 351)
   EXPECT_EQ(L.Pixel(9, 33), ColorToPixel(clBtnShadow)); // the grid
   // Beyond the picture's border the cells are the button face.
-  const TBitmap Off = Lens(StepsOf({{0, 1000}, {100, 0}}), 1);
+  const TPassSteps Far = StepsOf({{0, 1000}, {100, 0}});
+  const TBitmap Off = Lens(Far, MoveStep(Far, 1));
   EXPECT_EQ(Off.Pixel(3, 3), ColorToPixel(clBtnFace));
 }
 
@@ -231,11 +252,11 @@ TEST(PassPicture, DrawsAnyTrace) {
   for (size_t I = 0; I < Extremes.size(); I += 97) Cases.push_back(Extremes[I]);
   for (const TClipCase &C : Cases) {
     const TPassSteps Steps = PassSteps(TraceClipSegment(C.Source, C.Rect));
-    for (size_t I = 0; I < Steps.Steps.size(); ++I) {
+    for (size_t I = 0; I < Steps.List.size(); ++I) {
       const TBitmap B = StepPicture(Steps, I);
       const TBitmap L = Lens(Steps, I);
-      if (Steps.Steps[I].Kind != TPassStepKind::Pass) continue;
-      const TPoint M = Mark(Steps.Steps[I].Pass.Moved);
+      if (!ShowsMove(Steps.List[I])) continue;
+      const TPoint M = Mark(Steps.PassOf(Steps.List[I])->Moved);
       EXPECT_EQ(B.Pixel(M.X, M.Y), Black) << C.Source << " " << C.Rect << " step " << I;
       EXPECT_EQ(L.Pixel(70, 70), Fuchsia) << C.Source << " " << C.Rect << " step " << I;
     }

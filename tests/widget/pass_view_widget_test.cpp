@@ -59,7 +59,7 @@ TEST_F(PassViewWidgetTest, KeysStepBeforeTheFocusedButtonAndPlayRunsOnTheTimer) 
   const QString Outline = static_cast<QLabel *>(WidgetOf(*View->PassOutline))->text();
   EXPECT_TRUE(Outline.contains(
       QStringLiteral("<b>") +
-      QString(OutlineLineText(View->Steps().Steps[View->Step()].Outline)).toHtmlEscaped()))
+      QString(OutlineLineText(View->Steps().List[View->Step()].Outline)).toHtmlEscaped()))
       << Outline.toStdString();
   QTest::keyClick(Focused(), Qt::Key_Home);
   // Space plays, and First, which has the focus, is not clicked by it.
@@ -101,8 +101,9 @@ TEST_F(PassViewWidgetTest, PointerReadoutFollowsThePointerOverTheFormsPicture) {
   EXPECT_EQ(LastPoint, (TPoint{0, 0})) << "moves enter nothing";
 }
 
-// Tab reaches the field after the buttons; while it has the focus Space and the arrows type
-// and move the caret instead of stepping; Enter enters the point as the same press would.
+// Tab reaches the field after the step's buttons and the regions' switch; while it has the focus
+// Space and the arrows type and move the caret instead of stepping; Enter enters the point as the
+// same press would.
 TEST_F(PassViewWidgetTest, TypedPointIsEnteredWithEnterAndKeepsItsKeys) {
   Press(560, 395);
   View->GoTo(1);
@@ -113,7 +114,7 @@ TEST_F(PassViewWidgetTest, TypedPointIsEnteredWithEnterAndKeepsItsKeys) {
   };
   ViewWindow->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(ViewWindow));
-  WidgetOf(*View->PassPlay)->setFocus();
+  WidgetOf(*View->PassRegions)->setFocus();
   QTest::keyClick(ViewWindow->windowHandle(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), Field);
   Type("30 200");
@@ -130,10 +131,10 @@ TEST_F(PassViewWidgetTest, TypedPointIsEnteredWithEnterAndKeepsItsKeys) {
   EXPECT_EQ(View->Steps().Source, (TSegment{{560, 395}, {300, 200}}));
   const std::vector<uint32_t> Typed = Pixels();
   // Refused: the text stays, selected, and nothing is entered.
-  Type("600 5");
+  Type("600 5 7");
   QTest::keyClick(ViewWindow->windowHandle(), Qt::Key_Enter);
-  EXPECT_EQ(Field->selectedText(), "600 5");
-  EXPECT_EQ(View->PassPointHint->Caption(), "X 0..568, Y 0..400");
+  EXPECT_EQ(Field->selectedText(), "600 5 7");
+  EXPECT_EQ(View->PassPointHint->Caption(), "Two integers: X Y; \"7\" is one too many");
   EXPECT_EQ(LastPoint, (TPoint{300, 200}));
   // The same two points pressed from the start picture give the same picture.
   static_cast<QPushButton *>(WidgetOf(*Form->Button2))->click();
@@ -181,11 +182,16 @@ TEST_F(PassViewWidgetTest, EachStepIsDescribedAndTheWholeTraceFits) {
   const TSegment Long{{-100, 500}, {700, -80}}; // four passes and an exchange: the most lines
   const std::vector<std::string> Texts = TraceStepTexts(TraceClipSegment(Long, WindowVisibleArea));
   View->ShowSegment(Long, WindowVisibleArea);
-  View->GoTo(3);
+  const size_t Third = static_cast<size_t>(
+      std::find_if(Texts.begin(), Texts.end(),
+                   [](const std::string &T) { return T.rfind("Pass 3: ", 0) == 0; }) -
+      Texts.begin());
+  ASSERT_LT(Third, Texts.size());
+  View->GoTo(Third);
   const auto Lines = [](const std::string &T) {
     return QString::fromStdString(T.substr(0, T.size() - 1));
   };
-  EXPECT_EQ(WidgetOf(*View->PassText)->accessibleDescription(), Lines(Texts[3]));
+  EXPECT_EQ(WidgetOf(*View->PassText)->accessibleDescription(), Lines(Texts[Third]));
   EXPECT_EQ(WidgetOf(*View->PassText)->accessibleName(), QStringLiteral("The step's lines"));
   EXPECT_TRUE(WidgetOf(*View->PassTrace)->accessibleDescription().isEmpty());
   auto *Trace = static_cast<QLabel *>(WidgetOf(*View->PassTrace));
@@ -194,7 +200,7 @@ TEST_F(PassViewWidgetTest, EachStepIsDescribedAndTheWholeTraceFits) {
   QFont Bold = Trace->font();
   Bold.setBold(true);
   const std::string Pass =
-      TraceStepTexts(TraceClipSegment({{593, 497}, {316, 131}}, WindowVisibleArea))[1];
+      TraceStepTexts(TraceClipSegment({{593, 497}, {316, 131}}, WindowVisibleArea))[2];
   const size_t From = Pass.find('\n') + 1;
   const QString Widest = QString::fromStdString(Pass.substr(From, Pass.find('\n', From) - From));
   EXPECT_TRUE(Widest.startsWith(QStringLiteral("  move P1 onto the right edge"))) << Pass;

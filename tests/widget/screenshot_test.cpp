@@ -50,7 +50,10 @@ TEST_F(FormTest, ReadmePassViewScreenshotIsWhatTheViewShows) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(View)));
   Press(27, 349);
   Press(154, 362);
-  View.GoTo(2);
+  // The codes, the test, pass 1's move and new code, pass 2's exchange, then its move.
+  View.GoTo(5);
+  ASSERT_EQ(View.Steps().List[5].Kind, TPassStepKind::Move);
+  ASSERT_EQ(View.Steps().List[5].Pass, 1);
   const QImage Shot = WidgetOf(View)->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QString Committed = QStringLiteral(CLIPDEMO_SOURCE_DIR "/docs/pass-view.png");
   if (qEnvironmentVariableIntValue("CLIPDEMO_UPDATE_SCREENSHOT") == 1) {

@@ -9,10 +9,13 @@ page's catalog.
                                          or a catalog has a missing, fuzzy or obsolete entry, or
                                          a translation drops or adds a {N} placeholder or a
                                          <span class="..."> of the page's markup
-  po.py json PO OUT.json [POT PREFIX...] the catalog as one JSON object msgid -> msgstr; with
+  po.py json PO OUT.json [POT PREFIX... [--except PREFIX...] [--besides JSON]]
+                                         the catalog as one JSON object msgid -> msgstr; with
                                          POT and prefixes, only the messages whose references
-                                         in POT name a file starting with one of them (the
-                                         page fetches what its own code says, not cliptrace's)
+                                         in POT name a file starting with one of them and with
+                                         none after --except (the page fetches what its own
+                                         code says, not cliptrace's, and the practice's words
+                                         apart), and none that JSON, another catalog, holds
 
 Only the standard library: the build and the tests run it with Debian's python3.
 """
@@ -223,23 +226,26 @@ def check(root):
 REFERENCE = re.compile(r"^#: (.*)$", re.M)
 
 
-def referenced_from(pot, prefixes):
-    """The msgids of POT with a reference to a file that starts with one of the prefixes."""
+def referenced_from(pot, prefixes, excepted=()):
+    """The msgids of POT with a reference to a file that starts with one of the prefixes and
+    with none of the excepted ones."""
     keep = set()
     for block in open(pot, encoding="utf-8").read().split("\n\n"):
         files = [ref.rsplit(":", 1)[0] for line in REFERENCE.findall(block) for ref in line.split()]
-        if not any(f.startswith(p) for f in files for p in prefixes):
+        if not any(f.startswith(p) and not any(f.startswith(e) for e in excepted)
+                   for f in files for p in prefixes):
             continue
         for e in parse_po_text(block):
             keep.add(e["msgid"])
     return keep
 
 
-def to_json(po, out, pot=None, prefixes=()):
-    wanted = referenced_from(pot, prefixes) if pot else None
+def to_json(po, out, pot=None, prefixes=(), excepted=(), besides=None):
+    wanted = referenced_from(pot, prefixes, excepted) if pot else None
+    held = set(json.load(open(besides, encoding="utf-8"))) if besides else set()
     table = {e["msgid"]: e["msgstr"] for e in parse_po(po)
              if e["msgid"] and e.get("msgstr") and not e["fuzzy"] and not e["obsolete"]
-             and (wanted is None or e["msgid"] in wanted)}
+             and (wanted is None or e["msgid"] in wanted) and e["msgid"] not in held}
     os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
     with open(out, "w", encoding="utf-8") as f:
         json.dump(table, f, ensure_ascii=False, separators=(",", ":"), sort_keys=True)
@@ -255,7 +261,14 @@ def main(argv):
         to_json(argv[2], argv[3])
         return 0
     if len(argv) >= 6 and argv[1] == "json":
-        to_json(argv[2], argv[3], argv[4], argv[5:])
+        rest, excepted, besides = argv[5:], [], None
+        if "--besides" in rest:
+            at = rest.index("--besides")
+            besides, rest = rest[at + 1], rest[:at] + rest[at + 2:]
+        if "--except" in rest:
+            at = rest.index("--except")
+            rest, excepted = rest[:at], rest[at + 1:]
+        to_json(argv[2], argv[3], argv[4], rest, excepted, besides)
         return 0
     sys.stderr.write(__doc__)
     return 2

@@ -209,7 +209,10 @@ void TPracticeView::PracticeLevelClick(TObject *) {
   if (!FSession || Index < 0 || static_cast<size_t>(Index) >= PracticeLevels.size()) return;
   const int Before = FSession->Number();
   FSession->SetLevel(PracticeLevels[static_cast<size_t>(Index)]);
-  if (FSession->Number() != Before) Say({});
+  if (FSession->Number() != Before) {
+    Say({});
+    PracticeAnswer->SetText("");
+  }
   ShowQuestion();
 }
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,8 +78,15 @@ TEST_F(PracticeViewTest, LayoutIsBoundUnderItsStableNames) {
   EXPECT_EQ(Kind(), "codes");
   EXPECT_EQ(View->PracticeQuestion->Data("segment"), "225 36 85 -133");
   EXPECT_TRUE(View->PracticeChoice1->Hidden());
-  EXPECT_EQ(View->PracticeScore->Caption(),
-            "0 of 0 segments with every\nanswer right at the first try");
+  // The score wrapped at blanks into lines that fit the label, in the form's font.
+  std::string Score = View->PracticeScore->Caption();
+  for (size_t At = 0, End; At <= Score.size(); At = End + 1) {
+    End = std::min(Score.find('\n', At), Score.size());
+    EXPECT_LE(View->PracticePicture->Canvas()->TextWidth(Score.substr(At, End - At)),
+              View->PracticeScore->Width() - 4);
+  }
+  std::replace(Score.begin(), Score.end(), '\n', ' ');
+  EXPECT_EQ(Score, "0 of 0 segments with every answer right at the first try");
   EXPECT_EQ(View->PracticeScore->Data("finished"), "0");
   EXPECT_FALSE(View->PracticeScore->Native().Announced);
   EXPECT_TRUE(View->PracticeQuestion->Native().Announced);

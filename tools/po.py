@@ -172,7 +172,9 @@ def extract(root, out):
                   'msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n\n')
         body = ""
         if parts:
-            body = subprocess.run(["msgcat", "--no-wrap", "--use-first", "--sort-by-file"] + parts,
+            # Every part's references are kept: a message that the page's HTML shares with the
+            # program is in the page's catalog by its HTML's (--use-first kept the first part's).
+            body = subprocess.run(["msgcat", "--no-wrap", "--sort-by-file"] + parts,
                                   check=True, stdout=subprocess.PIPE, text=True).stdout
             # The parts' charset header is msgcat's only one; ours takes its place.
             body = re.sub(r'\Amsgid ""\nmsgstr ".*"\n(?:".*"\n)*\n', "", body)

@@ -3,6 +3,7 @@
 #include "trace/clip_trace.h"
 #include "trace/translation.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -14,9 +15,9 @@ constexpr std::array<std::string_view, 5> TrapKinds{"corner miss", "a negative q
                                                     "an end on row"};
 
 bool IsTrap(const TExamItem &Item) {
-  for (const std::string_view Kind : TrapKinds)
-    if (std::string_view(Item.Kind).substr(0, Kind.size()) == Kind) return true;
-  return false;
+  return std::ranges::any_of(TrapKinds, [&Item](std::string_view Kind) {
+    return std::string_view(Item.Kind).substr(0, Kind.size()) == Kind;
+  });
 }
 
 } // namespace

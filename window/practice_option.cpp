@@ -9,7 +9,8 @@
 namespace {
 
 std::optional<uint64_t> Seed(std::string_view Text) {
-  if (Text.empty() || Text.size() > 20 || Text.find_first_not_of("0123456789") != Text.npos)
+  if (Text.empty() || Text.size() > 20 ||
+      Text.find_first_not_of("0123456789") != std::string_view::npos)
     return std::nullopt;
   uint64_t Value = 0;
   const auto [Ptr, Ec] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);

@@ -146,10 +146,8 @@ TEST_F(PracticeViewTest, ASegmentAnsweredRightAtEveryKind) {
 TEST_F(PracticeViewTest, ThePictureFollowsTheAnswers) {
   DealWithPasses(1);
   const auto Magenta = [this] {
-    const uint32_t Fuchsia = 0xFFFF00FF;
-    for (const uint32_t P : Pixels())
-      if (P == Fuchsia) return true;
-    return false;
+    const std::vector<uint32_t> All = Pixels();
+    return std::find(All.begin(), All.end(), 0xFFFF00FFu) != All.end();
   };
   while (Question().Kind != TQuestionKind::Moved) {
     EXPECT_FALSE(Magenta()) << Kind();

@@ -33,7 +33,10 @@ protected:
   QWidget *Window() const { return WidgetOf(*View); }
   QWidget *Field() const { return WidgetOf(*View->PracticeAnswer); }
   std::string Data(const TControl &Control, const char *Name) const {
-    return WidgetOf(Control)->property((std::string("data-") + Name).c_str()).toString().toStdString();
+    return WidgetOf(Control)
+        ->property((std::string("data-") + Name).c_str())
+        .toString()
+        .toStdString();
   }
   // Typed where the focus is, then Enter, as a user would.
   void Type(const std::string &Text) {

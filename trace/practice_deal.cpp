@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, 5> TrapKinds{"corner miss", "a negative q
                                                     "an end on row"};
 
 bool IsTrap(const TExamItem &Item) {
-  return std::ranges::any_of(TrapKinds, [&Item](std::string_view Kind) {
+  return std::any_of(TrapKinds.begin(), TrapKinds.end(), [&Item](std::string_view Kind) {
     return std::string_view(Item.Kind).substr(0, Kind.size()) == Kind;
   });
 }

@@ -228,8 +228,11 @@ std::string TPracticeView::Fitted(const TLabel &Label, std::string_view Text) co
                  [&Canvas](const std::string &Piece) { return Canvas.TextWidth(Piece); });
 }
 
+// Each word is measured once, a line's width summed from its words and blanks: one text
+// measure costs the page a call out to the browser.
 std::string TPracticeView::Wrapped(std::string_view Text, int Width,
                                    const std::function<int(const std::string &)> &Measure) {
+  const int Blank = Measure(" ");
   std::string Out;
   for (size_t Start = 0; Start <= Text.size();) {
     size_t End = Text.find('\n', Start);
@@ -237,6 +240,8 @@ std::string TPracticeView::Wrapped(std::string_view Text, int Width,
     const std::string_view Line = Text.substr(Start, End - Start);
     const size_t Indent = std::min(Line.find_first_not_of(' '), Line.size());
     std::string Piece(Line.substr(0, Indent));
+    const int IndentWidth = static_cast<int>(Indent) * Blank;
+    int PieceWidth = IndentWidth;
     bool Empty = true; // no word in Piece yet
     for (size_t At = Indent; At < Line.size();) {
       size_t Stop = Line.find(' ', At);
@@ -244,12 +249,15 @@ std::string TPracticeView::Wrapped(std::string_view Text, int Width,
       const std::string Word(Line.substr(At, Stop - At));
       At = Stop + 1;
       if (Word.empty()) continue;
-      if (!Empty && Measure(Piece + " " + Word) > Width) {
+      const int WordWidth = Measure(Word);
+      if (!Empty && PieceWidth + Blank + WordWidth > Width) {
         Out += Piece + "\n";
         Piece.assign(Indent, ' ');
+        PieceWidth = IndentWidth;
         Empty = true;
       }
       Piece += (Empty ? "" : " ") + Word;
+      PieceWidth += (Empty ? 0 : Blank) + WordWidth;
       Empty = false;
     }
     Out += Piece;

@@ -1,12 +1,12 @@
 // The checker against students' clippers: each written as a student would, with one typical
 // fault, and each wrong answer must be named with that fault. The sets --exam makes must catch
 // every fault, and be the same for a seed.
+#include "cliptrace/check_report.h"
+#include "cliptrace/cli.h"
 #include "geometry/clipping.h"
 #include "tests/unit/run_cli.h"
-#include "trace/answer_check.h"
 #include "trace/clip_trace.h"
 #include "trace/clip_variants.h"
-#include "trace/cliptrace_cli.h"
 #include "trace/exam.h"
 
 #include <gtest/gtest.h>
@@ -292,6 +292,51 @@ TEST(Check, BadInputOfEachNewModeNamesItsLine) {
     EXPECT_EQ(R.Status, 2) << C.Err;
     EXPECT_EQ(R.Err, C.Err);
   }
+}
+
+// An answer line is a student's, and so hostile: the JSON reader refuses at once what no
+// answer holds, wherever in the line it is, with one line naming the line.
+TEST(Check, HostileJsonAnswerLinesAreRefusedNamingTheirLine) {
+  const std::string Answer = R"("segment":[[1,2],[3,4]],"visible":false,"clipped":null)";
+  const struct {
+    std::string Line, Err;
+  } Cases[] = {
+      {"{" + Answer + ",\"x\":" + std::string(4000, '[') + "}",
+       "the JSON nests deeper than 16 levels"},
+      {"{" + Answer + R"(,"x":[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]})",
+       "the JSON nests deeper than 16 levels"},
+      {R"({"segment":[[1e999,2],[3,4]],"visible":false,"clipped":null})",
+       "'1e999' is too large a number"},
+      {"{\"x\":-1e400," + Answer + "}", "'-1e400' is too large a number"},
+      {R"({"segment":[[)" + std::string(300, '9') + R"(,2],[3,4]],"visible":false,"clipped":null})",
+       "'" + std::string(40, '9') +
+           "'... (300 bytes) is outside the 32-bit range -2147483648 to "
+           "2147483647"},
+      {R"({"segment":[[18446744073709551616,2],[3,4]],"visible":false,"clipped":null})",
+       "'18446744073709551616' is outside the 32-bit range -2147483648 to 2147483647"},
+      {R"({"segment":[[1.5,2],[3,4]],"visible":false,"clipped":null})", "'1.5' is not an integer"},
+      {"{\"note\":\"\xff\"," + Answer + "}", "the line is not valid UTF-8 at byte 10"},
+      {"{\"note\":\"\xc0\xaf\"," + Answer + "}", "the line is not valid UTF-8 at byte 10"},
+      {"{\"note\":\"\xed\xa0\x80\"," + Answer + "}", "the line is not valid UTF-8 at byte 10"},
+      {"{" + Answer + "}\xf4\x90\x80\x80", "the line is not valid UTF-8 at byte 57"},
+      {"{" + Answer + R"(,"visible":true})", "the key 'visible' is given twice"},
+      {R"({"x":{"a":1,"a":2},)" + Answer + "}", "the key 'a' is given twice"},
+      {R"({"note":"\ud800",)" + Answer + "}",
+       R"('{"note":"\\ud800","segment":[[1,2],[3,4]]'... (72 bytes) is not a JSON object)"},
+  };
+  for (const auto &C : Cases) {
+    const TRun File = RunCli({"--check"}, "0 0 100 100 -> 50 50 100 100\n\n" + C.Line + "\n");
+    EXPECT_EQ(File.Status, 2) << C.Err;
+    EXPECT_EQ(File.Err, "cliptrace: line 3: " + C.Err + "\n");
+    EXPECT_EQ(File.Out, "");
+  }
+  // A program's line of that kind is no answer, named in its report; the check goes on.
+  const TRun Run = RunCli({"--check", "--json", "--count", "1", "--run", "--", "sh", "-c",
+                           R"(cat >/dev/null; printf '%s\n' '{"a":1,"a":2}')"});
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_NE(Run.Out.find(R"("bad_lines":[{"line":1,"problem":"the key 'a' is given twice"}])"),
+            std::string::npos)
+      << Run.Out;
 }
 
 TEST(Exam, TheSameForASeedAndEveryKindInTheDefaultSet) {

@@ -1,4 +1,4 @@
-#include "trace/run_program.h"
+#include "cliptrace/run_program.h"
 #include "trace/translation.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "trace/cliptrace_cli.h"
+#include "cliptrace/cli.h"
 #include "trace/text_io.h"
 #include "trace/translation.h"
 

@@ -164,6 +164,7 @@ TLineKind JsonAnswer(std::string_view Line, TSubmitted &Got, std::string &Proble
   const json &Doc = Reader.Root;
   if (auto Wrong = JsonSegment(Member(Doc, "segment"), "segment", Got.Segment))
     return Refuse(Problem, *Wrong);
+  Got.SegmentRead = true;
   const json *Visible = Member(Doc, "visible");
   if (!Visible || !Visible->is_boolean())
     return Refuse(Problem, Tr("'visible' is not true or false"));
@@ -204,20 +205,42 @@ bool FourFigures(std::string_view Text, TSegment &S, const char *Expected, std::
 
 } // namespace
 
-TLineKind ParseAnswerLine(std::string_view Line, TSubmitted &Got, std::string &Problem) {
+TLineKind ParseAnswerLine(std::string_view Line, TSubmitted &Got, std::string &Problem, bool Bare) {
   const size_t First = Line.find_first_not_of(" \t\r\v\f");
   if (First != std::string_view::npos && Line[First] == '{') return JsonAnswer(Line, Got, Problem);
   const std::string_view Text = WithoutComment(Line);
   if (Text.find_first_not_of(" \t\r\v\f") == std::string_view::npos) return TLineKind::Blank;
   const size_t Arrow = Text.find("->");
+  std::string_view Rest = Text, Token;
+  if (Arrow == std::string_view::npos && Bare && NextToken(Rest, Token)) {
+    Got.Bare = true;
+    int32_t Figure = 0;
+    if (Token == "none" && !NextToken(Rest, Token)) {
+      Got.Answer = {};
+      return TLineKind::Answer;
+    }
+    const bool StartsWithFigure = !ParseFigure(Token, Figure).has_value();
+    if (StartsWithFigure) {
+      Got.Answer.Visible = true;
+      if (!FourFigures(Text, Got.Answer.Clipped, Tr("X1' Y1' X2' Y2', or none"), Problem))
+        return TLineKind::Bad;
+      return TLineKind::Answer;
+    }
+  }
   if (Arrow == std::string_view::npos)
     return Refuse(
         Problem,
-        Format(Tr("{0} is not an answer: expected X1 Y1 X2 Y2 -> X1' Y1' X2' Y2', or -> none"),
-               {Quote(Text.substr(First))}));
+        Format(
+            Bare ? Tr("{0} is not an answer: expected X1 Y1 X2 Y2 -> X1' Y1' X2' Y2', X1 Y1 X2 "
+                      "Y2 -> none, or the answer alone")
+                 : Tr("{0} is not an answer: expected X1 Y1 X2 Y2 -> X1' Y1' X2' Y2', or -> none"),
+            {Quote(Text.substr(First))}));
+  Got.Bare = false;
   if (!FourFigures(Text.substr(0, Arrow), Got.Segment, Tr("X1 Y1 X2 Y2 before '->'"), Problem))
     return TLineKind::Bad;
-  std::string_view Rest = Text.substr(Arrow + 2), Token, Probe = Rest;
+  Got.SegmentRead = true;
+  Rest = Text.substr(Arrow + 2);
+  std::string_view Probe = Rest;
   if (NextToken(Probe, Token) && Token == "none") {
     if (NextToken(Probe, Token))
       return Refuse(Problem, Format(Tr("{0} is not expected after 'none'"), {Quote(Token)}));

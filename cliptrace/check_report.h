@@ -7,6 +7,7 @@
 #include "geometry/types.h"
 #include "trace/clip_variants.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,25 @@ struct TWrongAnswer {
   TAnswer Expected, Got;
   std::vector<std::string> Faults;
   int Pass; // the reference's pass from which its figures lead away from Got; 0: before any
+  // Given by the program run again on this segment alone: Line is of that run's output.
+  bool Alone = false;
 };
 
 // The reference's pass from which its figures no longer lead to Got (Got is wrong).
 int FirstPassLeadingElsewhere(const TSegment &Source, const TRect &R, const TAnswer &Got);
+
+// Got compared with the reference: nothing when right, else what the report says of it.
+std::optional<TWrongAnswer> MarkAnswer(long Line, const TSubmitted &Got, const TRect &R);
+
+// A wrong answer's block of the text report, after a blank line: the segment, the reference,
+// the answer, the faults and the reference's trace.
+std::string WrongAnswerText(const TWrongAnswer &W, const TRect &R);
+// Its item in "wrong" of --check --json.
+TJson WrongAnswerJson(const TWrongAnswer &W);
+
+// Each fault of Names beside a sentence of what the clipper did, in the user's language, after
+// a blank line; empty for no names. The names stay as scripts read them.
+std::string FaultLegend(const std::vector<std::string> &Names);
 
 class TCheckReport {
 public:

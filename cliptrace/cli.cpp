@@ -1,9 +1,11 @@
 #include "cliptrace/cli.h"
 
+#include "cliptrace/child_guard.h"
 #include "cliptrace/modes.h"
 #include "cliptrace/options.h"
 #include "cliptrace/usage.h"
 #include "trace/text_io.h"
+#include "trace/translation.h"
 
 #include <optional>
 #include <ostream>
@@ -17,6 +19,7 @@ std::optional<TBadInput> RunMode(const TOptions &O, TByteSource &In, TOutput &Ou
   case TMode::Exam:
     return RunExam(O, Out);
   case TMode::Check:
+    if (O.Class) return RunClass(O, Out, AllRight);
     return O.Run ? RunCheckProgram(O, Out, AllRight) : RunCheckFile(O, In, Out, AllRight);
   case TMode::Segment:
   case TMode::Points:
@@ -53,6 +56,14 @@ int RunClipTrace(const std::vector<std::string> &Args, TByteSource &In, TByteSin
   std::optional<TBadInput> Bad = ParseArgs(Args, O);
   bool AllRight = true;
   if (!Bad) Bad = RunMode(O, In, Output, AllRight);
+  if (const int Signal = LastInterruption()) {
+    Output.Flush();
+    Err << "cliptrace: "
+        << Format(Tr("interrupted by signal {0}; every program the check started has been ended"),
+                  {std::to_string(Signal)})
+        << "\n";
+    return 128 + Signal;
+  }
   if (Output.Failed() || !Output.Flush()) return Finish(1);
   if (Bad) {
     Err << "cliptrace: " << Bad->Message << "\n";

@@ -7,18 +7,31 @@
 
 #include <string>
 
+namespace {
+
+// The name as a shell takes it back: plain names as they are, others quoted and escaped.
+std::string NameArgument(const std::string &Name) {
+  const bool Plain = Name.size() <= 64 &&
+                     Name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                            "0123456789._-") == std::string::npos;
+  return Plain ? Name : Quote(Name, 64);
+}
+
+} // namespace
+
 std::optional<TBadInput> RunExam(const TOptions &O, TOutput &Out) {
-  const uint64_t Seed = O.Seed.value_or(DefaultExamSeed);
   const int Count = O.Count.value_or(DefaultExamCount);
   // The comments are for people, so they follow the language; the segments never do.
-  Out << "# cliptrace --exam --seed " << std::to_string(Seed) << " --count "
-      << std::to_string(Count) << "\n# "
+  Out << "# cliptrace --exam --seed " << std::to_string(O.Seed.value_or(DefaultExamSeed))
+      << " --count " << std::to_string(Count);
+  if (O.Student) Out << " --student " << NameArgument(*O.Student);
+  Out << "\n# "
       << Tr("Answer each line with: X1 Y1 X2 Y2 -> X1' Y1' X2' Y2' (the clipped ends in the "
             "order the routine leaves them), or X1 Y1 X2 Y2 -> none")
       << "\n";
-  for (const TExamItem &Item : MakeExam(Seed, Count, WindowVisibleArea)) {
+  for (const TExamSegment &S : MakeExamSegments(O.SetSeed(), Count, WindowVisibleArea)) {
     if (Out.Failed()) break;
-    Out << ExamLine(Item) << "\n";
+    Out << ExamLine({S.Segment, "", ExamKindName(S.Kind, WindowVisibleArea, true)}) << "\n";
   }
   return std::nullopt;
 }

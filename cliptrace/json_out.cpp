@@ -11,3 +11,7 @@ TJson SegmentJson(const TSegment &S) {
 std::string JsonText(const TJson &Value) {
   return Value.dump(-1, ' ', false, TJson::error_handler_t::replace);
 }
+
+std::string JsonKey(const char *Key) {
+  return JsonText(TJson(Key)) + ":";
+}

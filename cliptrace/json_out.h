@@ -25,3 +25,7 @@ TJson SegmentJson(const TSegment &S);
 // One line, no blanks. Every string cliptrace writes is valid UTF-8 (what comes from outside
 // is escaped first); a byte that is not would be replaced rather than end the program.
 std::string JsonText(const TJson &Value);
+
+// `"Key":`, the key as the library writes it, for an object written piece by piece where a
+// long list streams into it (see TSpool): the values are still the library's.
+std::string JsonKey(const char *Key);

@@ -36,13 +36,34 @@ std::optional<TBadInput> ParseNumber(const std::string &Token, T &Value, T Low, 
                                      const char *Problem) {
   T V{};
   const auto [Ptr, Ec] = std::from_chars(Token.data(), Token.data() + Token.size(), V);
-  if (Ec != std::errc() || Ptr != Token.data() + Token.size() || V < Low || V > High)
+  // Written so that NaN, which compares false with everything, is out of range too.
+  if (Ec != std::errc() || Ptr != Token.data() + Token.size() || !(V >= Low && V <= High))
     return TBadInput{Format(Problem, {Quote(Token)})};
   Value = V;
   return std::nullopt;
 }
 
+// A value an option takes whole: a folder, a file or a name, never empty.
+std::optional<TBadInput> TakeValue(const std::vector<std::string> &Args, size_t &I,
+                                   std::optional<std::string> &Value) {
+  const std::string &A = Args[I];
+  if (Value) return TBadInput{Format(Tr("'{0}' is given twice"), {A})};
+  if (++I >= Args.size()) return TBadInput{Format(Tr("'{0}' needs a value"), {A})};
+  if (Args[I].empty()) return TBadInput{Format(Tr("'{0}' needs a value; '' is none"), {A})};
+  Value = Args[I];
+  return std::nullopt;
+}
+
 } // namespace
+
+bool TOptions::TiedToSet() const {
+  return Mode == TMode::Check && !Run && !Class && (Seed || Count || Student);
+}
+
+uint64_t TOptions::SetSeed() const {
+  const uint64_t S = Seed.value_or(DefaultExamSeed);
+  return Student ? StudentSeed(S, *Student) : S;
+}
 
 std::optional<TBadInput> ParseArgs(const std::vector<std::string> &Args, TOptions &O) {
   bool Options = true; // until "--"
@@ -62,8 +83,14 @@ std::optional<TBadInput> ParseArgs(const std::vector<std::string> &Args, TOption
       if (O.Command.empty()) return TBadInput{Tr("'--run' needs a command after '--'")};
       break;
     }
-    const bool TakesFile =
-        O.Mode == TMode::Points || O.Mode == TMode::Segments || (O.Mode == TMode::Check && !O.Run);
+    if (O.Class && Options && A == "--") {
+      // Each student's program, to the end.
+      O.Command.assign(Args.begin() + static_cast<long>(I) + 1, Args.end());
+      if (O.Command.empty()) return TBadInput{Tr("'--class DIR --' needs a command after '--'")};
+      break;
+    }
+    const bool TakesFile = O.Mode == TMode::Points || O.Mode == TMode::Segments ||
+                           (O.Mode == TMode::Check && !O.Run && !O.Class);
     if (Options && !IsOption(A) && TakesFile && !O.File && O.Figures.empty()) {
       // The mode's file may follow other options: --check --json answers.txt.
       if (A.empty())
@@ -120,20 +147,40 @@ std::optional<TBadInput> ParseArgs(const std::vector<std::string> &Args, TOption
     } else if (A == "--run") {
       if (O.Run) return TBadInput{Format(Tr("'{0}' is given twice"), {"--run"})};
       O.Run = true;
+    } else if (A == "--class") {
+      if (auto Bad = TakeValue(Args, I, O.Class)) return Bad;
+    } else if (A == "--csv") {
+      if (auto Bad = TakeValue(Args, I, O.Csv)) return Bad;
+    } else if (A == "--student") {
+      if (auto Bad = TakeValue(Args, I, O.Student)) return Bad;
+    } else if (A == "--per-student") {
+      if (O.PerStudent) return TBadInput{Format(Tr("'{0}' is given twice"), {A})};
+      O.PerStudent = true;
     } else {
       return TBadInput{Format(Tr("unknown option {0} (try --help)"), {Quote(A)})};
     }
   }
   // Nothing given is silently dropped: each option goes with its mode or is refused.
-  if (O.Run && O.Mode != TMode::Check) return TBadInput{Tr("'--run' goes only with --check")};
+  const bool Check = O.Mode == TMode::Check;
+  if (O.Run && !Check) return TBadInput{Tr("'--run' goes only with --check")};
   if (O.Run && O.Command.empty()) return TBadInput{Tr("'--run' needs a command after '--'")};
   if (O.Run && O.File)
     return TBadInput{Format(Tr("{0} is not expected with --check --run"), {Quote(*O.File)})};
-  const bool MakesSet = O.Mode == TMode::Exam || O.Run;
-  if (O.Seed && !MakesSet) return TBadInput{Tr("'--seed' goes only with --exam or --check --run")};
-  if (O.Count && !MakesSet)
-    return TBadInput{Tr("'--count' goes only with --exam or --check --run")};
-  if (O.Timeout && !O.Run) return TBadInput{Tr("'--timeout' goes only with --check --run")};
+  if (O.Class && !Check) return TBadInput{Tr("'--class' goes only with --check")};
+  if (O.Class && O.Run)
+    return TBadInput{Tr("'--run' does not go with --class: the command follows '--'")};
+  if (O.PerStudent && !O.Class) return TBadInput{Tr("'--per-student' goes only with --class")};
+  if (O.Csv && !O.Class) return TBadInput{Tr("'--csv' goes only with --class")};
+  if (O.Student && O.Class)
+    return TBadInput{Tr("'--student' does not go with --class: --per-student gives each student "
+                        "the set of their name")};
+  const bool MakesSet = O.Mode == TMode::Exam || Check;
+  if (O.Seed && !MakesSet) return TBadInput{Tr("'--seed' goes only with --exam or --check")};
+  if (O.Count && !MakesSet) return TBadInput{Tr("'--count' goes only with --exam or --check")};
+  if (O.Student && !MakesSet) return TBadInput{Tr("'--student' goes only with --exam or --check")};
+  if (O.Timeout && !O.Run && !(O.Class && !O.Command.empty()))
+    return TBadInput{Tr("'--timeout' goes only with a check of programs: --check --run, or "
+                        "--check --class DIR -- COMMAND")};
   if (O.RectGiven && (O.Mode == TMode::Exam || O.Mode == TMode::Check))
     return TBadInput{
         Format(Tr("'--rect' does not go with {0}: exercises are clipped against the window's "

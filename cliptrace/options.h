@@ -31,8 +31,20 @@ struct TOptions {
   std::optional<int> Count;
   std::optional<double> Timeout;
   bool Run = false;
-  std::vector<std::string> Command;
+  std::vector<std::string> Command;   // with --run, or after --class DIR --
+  std::optional<std::string> Class;   // --class DIR
+  std::optional<std::string> Csv;     // --csv FILE
+  std::optional<std::string> Student; // --student NAME
+  bool PerStudent = false;
+
+  // --check FILE marked against a set: given with --seed, --count or --student.
+  bool TiedToSet() const;
+  // The set's seed: --seed (1 by default), or the student's own when --student is given.
+  uint64_t SetSeed() const;
 };
+
+// --timeout's default, in seconds.
+inline constexpr double DefaultTimeout = 10;
 
 // Reads Args (without the program's name) into O; --help and --version are looked for first,
 // by the caller.

@@ -214,13 +214,14 @@ TLineKind ParseAnswerLine(std::string_view Line, TSubmitted &Got, std::string &P
   std::string_view Rest = Text, Token;
   if (Arrow == std::string_view::npos && Bare && NextToken(Rest, Token)) {
     Got.Bare = true;
-    int32_t Figure = 0;
     if (Token == "none" && !NextToken(Rest, Token)) {
       Got.Answer = {};
       return TLineKind::Answer;
     }
-    const bool StartsWithFigure = !ParseFigure(Token, Figure).has_value();
-    if (StartsWithFigure) {
+    // A line that starts as figures do is taken for the figures of an answer, so that its
+    // slip ("50, 325, ...") is what the message names.
+    const auto Digit = [](char C) { return C >= '0' && C <= '9'; };
+    if (Digit(Token[0]) || (Token.size() > 1 && Token[0] == '-' && Digit(Token[1]))) {
       Got.Answer.Visible = true;
       if (!FourFigures(Text, Got.Answer.Clipped, Tr("X1' Y1' X2' Y2', or none"), Problem))
         return TLineKind::Bad;

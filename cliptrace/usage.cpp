@@ -7,13 +7,18 @@ std::string Usage() {
       Tr(R"(Usage: cliptrace [--rect L T R B] [--json] X1 Y1 X2 Y2
        cliptrace [--rect L T R B] [--json] --points [FILE]
        cliptrace [--rect L T R B] [--json] --segments [FILE]
-       cliptrace --exam [--seed S] [--count N]
+       cliptrace --exam [--seed S] [--count N] [--student NAME]
        cliptrace --check [--json] [FILE]
-       cliptrace --check [--json] [--seed S] [--count N] [--timeout SECONDS] --run -- COMMAND [ARGS]
+       cliptrace --check [--json] [--seed S] [--count N] [--student NAME] [FILE]
+       cliptrace --check [--json] [--seed S] [--count N] [--student NAME] [--timeout SECONDS]
+                 --run -- COMMAND [ARGS]
+       cliptrace --check [--json] [--seed S] [--count N] [--per-student] [--csv FILE]
+                 [--timeout SECONDS] --class DIR [-- COMMAND [ARGS]]
 )"),
       Tr(R"(Prints the passes of Cohen-Sutherland clipping as clipdemo makes them: the region codes,
 each move of the outside end with its figures and truncation, the verdict and the clipped
-ends in the order the routine leaves them. Makes exercise sets and checks answers to them.
+ends in the order the routine leaves them. Makes exercise sets and checks answers to them,
+and students' programs, one at a time or a whole class at once.
 )"),
       Tr(R"(  X1 Y1 X2 Y2      the segment, in pixels of the picture (y grows downward)
   --rect L T R B   the rectangle; the window's visible area 50 50 519 351 by default
@@ -26,20 +31,36 @@ ends in the order the routine leaves them. Makes exercise sets and checks answer
                    set for a seed on every machine
   --seed S         the set's seed, 0 to 18446744073709551615; 1 by default
   --count N        the set's size, 1 to 1000000; 40 by default
-  --check [FILE]   reads answers, one a line, "X1 Y1 X2 Y2 -> X1' Y1' X2' Y2'" for a visible
+  --student NAME   the student's own set: its seed is the 64-bit FNV-1a hash of S's decimal
+                   digits, a zero byte and the bytes of NAME
+)"),
+      Tr(R"(  --check [FILE]   reads answers, one a line, "X1 Y1 X2 Y2 -> X1' Y1' X2' Y2'" for a visible
                    segment or "X1 Y1 X2 Y2 -> none", or JSON lines as --json writes them, and
                    compares each with clipdemo's. Each wrong answer is shown with the
                    reference, its trace and the known faults that give exactly that answer:
                    floor-division, rounding, floating-point, no-exchange, exchange-undone,
-                   edge-order, open-edges, divide-first, overflow
+                   edge-order, open-edges, divide-first, overflow. With --seed, --count or
+                   --student the answers are tied to that set: a segment with no answer counts
+                   wrong and is named, so is an answer to no segment of the set, the clipped
+                   ends alone ("X1' Y1' X2' Y2'" or "none") answer the segments in the set's
+                   order, and a line that is no answer is marked wrong with its reason
   --run -- COMMAND [ARGS]
-                   with --check: runs COMMAND with an exercise set (--seed, --count) on its
-                   standard input, one "X1 Y1 X2 Y2" a line, closed after the last, and checks
-                   the answer lines it prints, in the order of the input. A crash, a hang, a
-                   non-zero status, output that is no answer or more than 64 KiB + 2 KiB a
-                   segment all fail the program
-  --timeout SECONDS with --run: the program's time limit; 10 by default
-  --json           one JSON object per segment, one per line; with --check, one object
+                   with --check: runs COMMAND with the set on its standard input, one
+                   "X1 Y1 X2 Y2" a line, closed after the last, and checks the answers it prints
+                   on its standard output, a terminal, so that each line comes as it is printed.
+                   When that run crashes, hangs, ends with a status other than 0 or leaves
+                   segments unanswered, each of those is run again alone, and the report names
+                   the segments it failed on and how. Its standard error goes into the report,
+                   bounded and escaped. Output beyond 64 KiB + 2 KiB a segment stops it
+  --timeout SECONDS the time limit of each run of a program; 10 by default
+  --class DIR      with --check: marks every student of DIR. With a command after "--", each
+                   folder DIR/NAME is a student's, and COMMAND runs in it; without one, each
+                   file DIR/NAME holds a student's answers. Prints a table, one row a student,
+                   and the class's summary, and writes each student's report to DIR/NAME.report
+  --per-student    with --class: each student against the set of --student NAME
+  --csv FILE       with --class: the table as CSV (RFC 4180) in FILE
+)"),
+      Tr(R"(  --json           one JSON object per segment, one per line; with --check, one object
   --help           this text
   --version        the version
 )"),
@@ -84,9 +105,29 @@ they read bottom, right, top, left: 1001 is left of and below the rectangle, 000
                 each with line and problem), bad_line_count (all of them), missing
                 (segments with no answer) and extra (answer lines beyond the set)
 )"),
+      Tr(R"(Keys that appear only when there is something to say: with a set, not_answers (the
+first 20 lines that are no answer: line, problem, number of the segment whose place it
+took), not_answer_count, extra (the first 20 answers to no segment of the set: line,
+problem), extra_count and unanswered (number, segment and expected of each segment left
+without an answer); in a wrong answer, run_alone (true: from the program run on that
+segment alone); in run, stderr (the start of its standard error, escaped) with
+stderr_bytes, and rerun: segments (run again alone), answered, failures (number, segment,
+outcome: crashed, status, hung, output_limit or no_answer, signal, status, problem,
+stderr) and not_run (segments left unanswered and not run again).
+)"),
+      Tr(R"(JSON of --check --class, one object:
+  students      one object a student: name, checked, right, wrong, faults (those that give
+                every wrong answer, or else the most of them), explained (how many they
+                give), crashes, hangs, not_answers, unanswered, extra, all_right, problem
+                (why it could not be marked, or null) and report (its file in DIR)
+  summary       students, all_right, faults (each fault with the number of students it is
+                shown for) and kinds (each kind of segment: kind, students, right)
+)"),
       Tr(R"(Exit status: 0 when done, and for --check when every answer is right; 1 when an answer is
-wrong, the program failed, or the output could not be written; 2 on bad input (one line on
-standard error naming the line and the token).
+wrong, a line is no answer, a program failed, or the output could not be written; 2 on bad
+input (one line on standard error naming the line and the token). Interrupted (SIGINT,
+SIGTERM, SIGHUP) while it runs programs, cliptrace ends every process they started, and
+then ends by that signal.
 )"),
   };
   std::string Text;

@@ -373,4 +373,64 @@ TEST(Exam, TheSameForASeedAndEveryKindInTheDefaultSet) {
   EXPECT_EQ(std::count(Back.Out.begin(), Back.Out.end(), '\n'), DefaultExamCount);
 }
 
+// Each exercise is what its label says, over a set of 200,000: a label a student can trust.
+TEST(Exam, EveryKindLabelIsTrueOfItsSegment) {
+  const TRect &R = WindowVisibleArea;
+  const auto Inside = [&R](const TPoint &P) {
+    return P.X >= R.Left && P.X <= R.Right && P.Y >= R.Top && P.Y <= R.Bottom;
+  };
+  std::vector<int> Seen(ExamKindCount(), 0);
+  for (const TExamSegment &E : MakeExamSegments(77, 200000, R)) {
+    const TSegment &S = E.Segment;
+    const TClipTrace T = TraceClipSegment(S, R);
+    const std::string Kind = ExamKindName(E.Kind, R);
+    ++Seen[E.Kind];
+    bool True = true;
+    if (Kind == "vertical") True = S.P1.X == S.P2.X && S.P1.Y != S.P2.Y;
+    if (Kind == "horizontal") True = S.P1.Y == S.P2.Y && S.P1.X != S.P2.X;
+    if (Kind == "a single point") True = S.P1 == S.P2;
+    if (Kind == "inside") True = Inside(S.P1) && Inside(S.P2);
+    if (Kind.rfind("trivial reject", 0) == 0) True = !T.Visible && T.Passes.empty();
+    if (Kind.rfind("one end outside", 0) == 0) True = Inside(S.P1) != Inside(S.P2);
+    if (Kind == "the first end inside: the exchange is not undone")
+      True = Inside(S.P1) && !Inside(S.P2);
+    if (Kind == "corner miss: visible, but nothing blue is drawn")
+      True = T.Visible && T.Clipped.P1 == T.Clipped.P2;
+    if (Kind == "both ends outside, crossing the area")
+      True = !Inside(S.P1) && !Inside(S.P2) && T.Visible;
+    ASSERT_TRUE(True) << Kind << ": " << ExamLine({S, Kind, Kind});
+  }
+  for (int K = 0; K < ExamKindCount(); ++K) EXPECT_GT(Seen[K], 0) << ExamKindName(K, R);
+}
+
+// A student's set: the stated rule, and another for each name.
+TEST(Exam, AStudentsSeedIsTheStatedRule) {
+  // FNV-1a of "1", a zero byte and "ann", worked by hand from its offset basis and prime.
+  uint64_t Want = 14695981039346656037ULL;
+  for (const unsigned char Byte : std::string("1\0ann", 5)) Want = (Want ^ Byte) * 1099511628211ULL;
+  EXPECT_EQ(StudentSeed(1, "ann"), Want);
+  EXPECT_NE(StudentSeed(1, "ann"), StudentSeed(1, "ben"));
+  EXPECT_NE(StudentSeed(1, "ann"), StudentSeed(2, "ann"));
+  // The same segments as the set of that seed; only the heading names the student.
+  const TRun Own = RunCli({"--exam", "--student", "ann"});
+  const TRun Same = RunCli({"--exam", "--seed", std::to_string(Want)});
+  const auto Heading = [](const std::string &Out) { return Out.substr(0, Out.find('\n')); };
+  EXPECT_EQ(Heading(Own.Out), "# cliptrace --exam --seed 1 --count 40 --student ann");
+  EXPECT_EQ(Own.Out.substr(Heading(Own.Out).size()), Same.Out.substr(Heading(Same.Out).size()));
+}
+
+// Every fault a report names stands beside what the clipper did.
+TEST(Check, EveryKnownFaultHasItsSentence) {
+  for (const TFault &F : KnownFaults()) EXPECT_NE(FaultSentence(F.Name), nullptr) << F.Name;
+  EXPECT_EQ(FaultSentence("no-such-fault"), nullptr);
+  const TRun Text = RunCli({"--check"}, "200 150 20 400 -> 200 150 55 351\n");
+  EXPECT_NE(Text.Out.find("\nThe faults named above:\n"
+                          "  no-exchange: the clipper moves the outside end P2 in place instead of "
+                          "exchanging the ends\n"
+                          "  exchange-undone: the clipper gives the ends back in the segment's "
+                          "original order\n"),
+            std::string::npos)
+      << Text.Out;
+}
+
 } // namespace

@@ -77,6 +77,7 @@ std::string FailuresText(const TRunFindings &F) {
       for (size_t K = I; K < End;) {
         size_t Last = K;
         while (Last + 1 < End && All[Last + 1].Index == All[Last].Index + 1) ++Last;
+        if (Last == K + 1) Last = K; // two in a row read better as "5, 6"
         const std::string From = std::to_string(All[K].Index + 1);
         Numbers +=
             (Numbers.empty() ? "" : ", ") +

@@ -28,11 +28,12 @@ TMarking::TMarking(const std::vector<TExamSegment> *Set, bool Json, TStudentMark
   }
 }
 
-void TMarking::Answer(long Line, const TSubmitted &Given, size_t Index, bool Alone) {
-  TSubmitted Got = Given;
-  if (FSet) Got.Segment = (*FSet)[Index].Segment;
+void TMarking::Answer(long Line, const TSubmitted &Got, size_t Index, bool Alone) {
+  // Tied to the set, a bare answer is for the segment it was placed at.
+  TSubmitted Placed = Got;
+  if (FSet) Placed.Segment = (*FSet)[Index].Segment;
   if (!FSet) ++FMarks.Checked;
-  auto Wrong = MarkAnswer(Line, Got, WindowVisibleArea);
+  auto Wrong = MarkAnswer(Line, Placed, WindowVisibleArea);
   if (!Wrong) {
     ++FMarks.Right;
     if (FSet) ++FMarks.KindRight[(*FSet)[Index].Kind];

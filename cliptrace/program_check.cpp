@@ -213,6 +213,8 @@ std::optional<std::string> CheckProgram(const TProgramCheck &Check,
     Marks.Crashes = 1;
   if (Marks.Hangs == 0 && Whole == TSegmentFailure::TOutcome::Hung) Marks.Hangs = 1;
   Marks.Unanswered = static_cast<long>(Matcher.CountOf(TAnswerMatcher::TState::Open));
+  // Interrupted: no report of a check cut short; cliptrace says so and ends.
+  if (F.Run.Interrupted) return std::nullopt;
 
   Marking.WriteHead(Out);
   if (Check.Json) {

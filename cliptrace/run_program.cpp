@@ -124,9 +124,48 @@ bool ReapWithin(pid_t Pid, int &Status, double Seconds) {
   }
 }
 
-TProgramRun RunStarted(const std::vector<std::string> &Command, const std::string &Dir,
-                       TProgramIo &Io, const TProgramLimits &Limits, int *ToChild, int *Errors,
-                       int *Report, int *Output);
+// The ends of the program's streams, each closed once, whatever way the run ends.
+struct TStreams {
+  int ToChild[2] = {-1, -1}, Errors[2] = {-1, -1}, Report[2] = {-1, -1}, Output[2] = {-1, -1};
+  TStreams() = default;
+  TStreams(const TStreams &) = delete;
+  TStreams &operator=(const TStreams &) = delete;
+  ~TStreams() {
+    for (int *Pair : {ToChild, Errors, Report, Output}) {
+      CloseIf(Pair[0]);
+      CloseIf(Pair[1]);
+    }
+  }
+  bool Open() {
+    return pipe2(ToChild, O_CLOEXEC) == 0 && pipe2(Errors, O_CLOEXEC) == 0 &&
+           pipe2(Report, O_CLOEXEC) == 0 &&
+           (OpenTerminal(Output[0], Output[1]) || pipe2(Output, O_CLOEXEC) == 0);
+  }
+  // This process's side, once the child has its own.
+  void CloseChildEnds() {
+    CloseIf(ToChild[0]);
+    CloseIf(Output[1]);
+    CloseIf(Errors[1]);
+    CloseIf(Report[1]);
+  }
+};
+
+// Ignores SIGPIPE while it lives: the program may stop reading, and its closed pipe must not
+// end this process.
+class TNoSigPipe {
+public:
+  TNoSigPipe() {
+    struct sigaction Ignore {};
+    Ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &Ignore, &FSaved);
+  }
+  ~TNoSigPipe() { sigaction(SIGPIPE, &FSaved, nullptr); }
+  TNoSigPipe(const TNoSigPipe &) = delete;
+  TNoSigPipe &operator=(const TNoSigPipe &) = delete;
+
+private:
+  struct sigaction FSaved {};
+};
 
 } // namespace
 
@@ -134,34 +173,12 @@ TProgramRun RunProgram(const std::vector<std::string> &Command, const std::strin
                        TProgramIo &Io, const TProgramLimits &Limits) {
   TProgramRun Run;
   if ((Run.Interrupted = TChildGuard::Interrupted()) != 0) return Run;
-  int ToChild[2] = {-1, -1}, Errors[2] = {-1, -1}, Report[2] = {-1, -1}, Output[2] = {-1, -1};
-  if (pipe2(ToChild, O_CLOEXEC) != 0 || pipe2(Errors, O_CLOEXEC) != 0 ||
-      pipe2(Report, O_CLOEXEC) != 0 ||
-      (!OpenTerminal(Output[0], Output[1]) && pipe2(Output, O_CLOEXEC) != 0)) {
+  TStreams Streams;
+  if (!Streams.Open()) {
     Run.StartProblem = Format(Tr("cannot make a pipe: {0}"), {std::strerror(errno)});
-    for (int *Fds : {ToChild, Errors, Report, Output}) {
-      CloseIf(Fds[0]);
-      CloseIf(Fds[1]);
-    }
     return Run;
   }
-  // The program may stop reading; its closed pipe must not end this process.
-  struct sigaction Ignore {
-  }, Saved{};
-  Ignore.sa_handler = SIG_IGN;
-  sigaction(SIGPIPE, &Ignore, &Saved);
-  Run = RunStarted(Command, Dir, Io, Limits, ToChild, Errors, Report, Output);
-  sigaction(SIGPIPE, &Saved, nullptr);
-  return Run;
-}
-
-namespace {
-
-TProgramRun RunStarted(const std::vector<std::string> &Command, const std::string &Dir,
-                       TProgramIo &Io, const TProgramLimits &Limits, int *ToChild, int *Errors,
-                       int *Report, int *Output) {
-  TProgramRun Run;
-  int &Master = Output[0], &Slave = Output[1];
+  const TNoSigPipe Quiet;
   std::vector<char *> Argv;
   Argv.reserve(Command.size() + 1);
   for (const std::string &A : Command) Argv.push_back(const_cast<char *>(A.c_str()));
@@ -169,34 +186,28 @@ TProgramRun RunStarted(const std::vector<std::string> &Command, const std::strin
   const double Deadline = MonotonicSeconds() + Limits.Seconds;
   const pid_t Pid = fork();
   if (Pid == 0)
-    StartChild(Argv.data(), Dir.empty() ? nullptr : Dir.c_str(), ToChild[0], Slave, Errors[1],
-               Report[1]);
-  CloseIf(ToChild[0]);
-  CloseIf(Slave);
-  CloseIf(Errors[1]);
-  CloseIf(Report[1]);
+    StartChild(Argv.data(), Dir.empty() ? nullptr : Dir.c_str(), Streams.ToChild[0],
+               Streams.Output[1], Streams.Errors[1], Streams.Report[1]);
+  Streams.CloseChildEnds();
   if (Pid < 0) {
     Run.StartProblem = Format(Tr("cannot start a process: {0}"), {std::strerror(errno)});
-    for (int *Fd : {&ToChild[1], &Errors[0], &Report[0], &Master}) CloseIf(*Fd);
     return Run;
   }
   TStartFailure Failure{};
   ssize_t Got = 0;
-  while ((Got = read(Report[0], &Failure, sizeof Failure)) < 0 && errno == EINTR) {
+  while ((Got = read(Streams.Report[0], &Failure, sizeof Failure)) < 0 && errno == EINTR) {
   }
-  CloseIf(Report[0]);
   int WaitStatus = 0;
   if (Got == static_cast<ssize_t>(sizeof Failure)) {
     const std::string Reason = std::strerror(Failure.Error);
     Run.StartProblem = Failure.Stage == 0
                            ? Format(Tr("cannot enter {0}: {1}"), {Quote(Dir, 256), Reason})
                            : Format(Tr("cannot run {0}: {1}"), {Quote(Command[0], 256), Reason});
-    for (int *Fd : {&ToChild[1], &Errors[0], &Master}) CloseIf(*Fd);
     ReapWithin(Pid, WaitStatus, 1.0);
     return Run;
   }
 
-  int InFd = ToChild[1], OutFd = Master, ErrFd = Errors[0];
+  int &InFd = Streams.ToChild[1], &OutFd = Streams.Output[0], &ErrFd = Streams.Errors[0];
   fcntl(InFd, F_SETFL, O_NONBLOCK);
   fcntl(OutFd, F_SETFL, O_NONBLOCK);
   fcntl(ErrFd, F_SETFL, O_NONBLOCK);
@@ -272,7 +283,7 @@ TProgramRun RunStarted(const std::vector<std::string> &Command, const std::strin
     }
     if (Run.OutputLimit) break;
   }
-  for (int *Fd : {&InFd, &OutFd, &ErrFd}) CloseIf(*Fd);
+  for (int *Fd : {&InFd, &OutFd, &ErrFd}) CloseIf(*Fd); // so that nothing waits on them
   if (!Reaped) {
     kill(-Pid, SIGKILL);
     kill(Pid, SIGKILL);
@@ -293,5 +304,3 @@ TProgramRun RunStarted(const std::vector<std::string> &Command, const std::strin
   }
   return Run;
 }
-
-} // namespace

@@ -183,6 +183,13 @@ time.sleep(300)
           f"{sig.name} mid-run: cliptrace ends by it, saying so", f"{proc.returncode} {err!r}")
     none_left(sleeper_pids, f"the sleeper interrupted by {sig.name}")
 
+# A byte-order mark where a program's output starts is skipped, as it is where a file starts.
+bom = os.path.join(tmp, "bom")
+write_program(bom, f"#!/bin/sh\nprintf '\\357\\273\\277'\nexec {PYTHON} {right}\n")
+r = subprocess.run([cliptrace, "--check", "--run", "--", bom], capture_output=True, text=True)
+check(r.returncode == 0 and r.stdout == "40 of 40 right\n",
+      "a byte-order mark before a program's first answer is skipped", r.stdout[:300])
+
 # --timeout is a number of seconds, and NaN is none.
 for value in ("nan", "NaN", "inf", "-1", "1e9"):
     r = subprocess.run([cliptrace, "--check", "--timeout", value, "--run", "--", "true"],

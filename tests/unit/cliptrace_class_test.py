@@ -58,6 +58,7 @@ singles = [
     ("c-hang", "c", {"fail_on": target, "failure": "hang"}, 39, ("hung", None, None)),
     ("py-traceback", "py", {"fail_on": target, "failure": "raise"}, 39,
      ("status", 1, "ZeroDivisionError: division by zero")),
+    ("py-skips-one", "py", {"fail_on": target, "failure": "skip"}, 39, ("no_answer", None, None)),
     ("py-bare", "py", {"bare": True}, 40, None),
     ("py-right", "py", {}, 40, None),
 ]
@@ -95,7 +96,7 @@ for name, kind, options, right, failure in singles:
               f"{name}: its standard error in the report", json.dumps(report["run"])[:800])
     where = f"segment {TARGET + 1} of the set ({target}): it "
     words = {"crashed": "crashed, ended by signal 11", "hung": "hung, stopped at its time limit "
-             "of 3 s", "status": "ended with status 1, not 0"}[outcome]
+             "of 3 s", "status": "ended with status 1, not 0", "no_answer": "printed no answer"}[outcome]
     check(where + words in text.stdout, f"{name}: the text names the segment and how",
           text.stdout[-1500:])
 

@@ -41,7 +41,8 @@ def on(segment):
     ON
 for line in sys.stdin:
     segment = line.strip()
-    on(segment)
+    if on(segment):
+        continue
     answer = clip(*map(int, segment.split()))
     print(SHOW)
 '''
@@ -49,9 +50,11 @@ for line in sys.stdin:
 
 def python_clipper(path, floor=False, bare=False, fail_on=None, failure="raise"):
     """failure on the segment fail_on ("X1 Y1 X2 Y2"): "raise" a ZeroDivisionError with its
-    traceback, "hang", or "exit" with status 3."""
+    traceback, "hang", "exit" with status 3, or "skip" it, printing nothing for it."""
     on = "pass"
-    if fail_on:
+    if fail_on and failure == "skip":
+        on = f"return segment == {fail_on!r}"
+    elif fail_on:
         act = {"raise": "1 / 0", "hang": "while True: pass", "exit": "sys.exit(3)"}[failure]
         on = f"if segment == {fail_on!r}: {act}"
     text = (PY_CLIPPER.replace("DIV", "lambda n, d: n // d" if floor else "trunc_div")

@@ -22,7 +22,7 @@ std::string TraceJson(const TClipTrace &T) {
   Json["clipped"] = T.Visible ? SegmentJson(T.Clipped) : TJson(nullptr);
   TJson Passes = TJson::array();
   for (const TClipPass &P : T.Passes) {
-    const TStepFigures &F = P.Figures;
+    const TMoveFigures &F = P.Figures;
     TJson Pass = TJson::object();
     Pass["exchanged"] = P.Exchanged;
     PutCodes(Pass, P.C1, P.C2);

@@ -215,16 +215,13 @@ TProgramRun RunProgram(const std::vector<std::string> &Command, const std::strin
   char Pending[4096];
   size_t PendingAt = 0, PendingEnd = 0, Printed = 0;
   bool Reaped = false;
-  double QuietSince = 0; // once it ended: when its streams last gave anything
   for (;;) {
     if ((Run.Interrupted = TChildGuard::Interrupted()) != 0) break;
     if (!Reaped && waitpid(Pid, &WaitStatus, WNOHANG) == Pid) {
       Reaped = true;
-      QuietSince = MonotonicSeconds();
       CloseIf(InFd); // nothing reads it any more
     }
-    // Whatever it left running may keep the streams open: what came by then is what there is.
-    if (Reaped && ((OutFd < 0 && ErrFd < 0) || MonotonicSeconds() - QuietSince > 0.02)) break;
+    if (Reaped && OutFd < 0 && ErrFd < 0) break;
     const double Now = MonotonicSeconds();
     if (Now >= Deadline) {
       Run.TimedOut = true;
@@ -245,6 +242,9 @@ TProgramRun RunProgram(const std::vector<std::string> &Command, const std::strin
     const double Wait = std::min(Deadline - Now, Reaped ? 0.02 : 0.25);
     const int Ready = poll(Fds, Count, static_cast<int>(Wait * 1000) + 1);
     if (Ready < 0 && errno != EINTR) break;
+    // Whatever it left running may keep the streams open: once it has ended and they give
+    // nothing for a moment, what came is what there is.
+    if (Reaped && Ready == 0) break;
     for (nfds_t I = 0; I < Count && Ready > 0; ++I) {
       if (Fds[I].revents == 0) continue;
       const int Fd = Fds[I].fd;
@@ -254,7 +254,6 @@ TProgramRun RunProgram(const std::vector<std::string> &Command, const std::strin
         char Buffer[65536];
         const ssize_t N = read(OutFd, Buffer, sizeof Buffer);
         if (N > 0) {
-          QuietSince = MonotonicSeconds();
           const size_t Take = std::min(static_cast<size_t>(N), Limits.OutputBytes - Printed);
           Cutter.Take(Buffer, Take);
           Printed += Take;
@@ -266,7 +265,6 @@ TProgramRun RunProgram(const std::vector<std::string> &Command, const std::strin
         char Buffer[65536];
         const ssize_t N = read(ErrFd, Buffer, sizeof Buffer);
         if (N > 0) {
-          QuietSince = MonotonicSeconds();
           Run.ErrorCount += static_cast<size_t>(N);
           if (Run.Errors.size() < Limits.ErrorBytes)
             Run.Errors.append(

@@ -140,7 +140,9 @@ none_left(flood_pids, "the flood")
 junk, junk_pids = hostile("junk", """note()
 sys.stdout.write("x\\n" * 1000000)
 """)
-r, peak, elapsed = measured(["--check", "--json", "--count", "1000", "--run", "--", junk])
+# The limit leaves a slow build (the sanitizers') the time to read them all.
+r, peak, elapsed = measured(["--check", "--json", "--count", "1000", "--timeout", "80", "--run",
+                             "--", junk])
 run = json.loads(r.stdout)["run"]
 check(r.returncode == 1 and run["bad_line_count"] == 1000000 and len(run["bad_lines"]) == 20 and
       not run["output_limit"], "a million junk lines: each counted, 20 shown", json.dumps(run)[:500])

@@ -69,6 +69,7 @@ std::string_view TPassView::StoredLayout() const {
 
 // The captions are the user's language; the layout keeps the English for the designer.
 void TPassView::FormCreate(TObject *) {
+  SetCaption(Tr("Passes"));
   PassFirst->SetCaption(Tr("First"));
   PassPrev->SetCaption(Tr("Previous"));
   PassNext->SetCaption(Tr("Next"));
@@ -215,7 +216,7 @@ void TPassView::ShowSegment(const TSegment &Segment, const TRect &Area) {
 // The step's picture, then the lens from the same step's scene without the markers.
 void TPassView::Draw() {
   DrawPassStep(*PassesPicture->Canvas(), FSteps, FStep);
-  TBitmap Scene(PassesPicture->Width(), PassesPicture->Height());
+  TBitmap Scene(PassesPicture->PictureWidth(), PassesPicture->PictureHeight());
   TCanvas SceneCanvas(Scene);
   DrawStepScene(SceneCanvas, FSteps, FStep);
   DrawMagnifier(*PassMagnifier->Canvas(), Scene, FSteps, FStep);
@@ -226,24 +227,11 @@ void TPassView::Draw() {
   PassTrace->SetMarkedLines(First, LineCount(FTexts[FStep]));
 }
 
-// From the layout's position, once. Positions are the frames'; the frames' sizes are the client
-// sizes with the allowance for the window manager's frame, at the screen's scale.
+// Where the screen has no room for the whole view beside the form, the step picture gives up
+// width: the view takes the room at the form's right (a smaller step picture, wrapped lines),
+// and what is still too tall scrolls.
 void TPassView::PlaceBeside(const TForm &Main) {
-  const TScreenArea Screen = Main.ScreenArea();
-  const auto Framed = [&Screen](int Client, int Frame) {
-    return static_cast<int>(std::lround((Client + Frame) * Screen.Scale));
-  };
-  const TRect MainFrame{Main.ScreenLeft(), Main.ScreenTop(),
-                        Main.ScreenLeft() + Framed(Main.ClientWidth(), 2 * FrameSide),
-                        Main.ScreenTop() + Framed(Main.ClientHeight(), FrameTitle + FrameSide)};
-  // The layout's offset from the main form is in 96-dpi pixels, like the forms' sizes.
-  const auto Scaled = [&Screen](int V) { return static_cast<int>(std::lround(V * Screen.Scale)); };
-  const TPoint Wanted{Main.ScreenLeft() + Scaled(ScreenLeft() - Main.ScreenLeft()),
-                      Main.ScreenTop() + Scaled(ScreenTop() - Main.ScreenTop())};
-  const TPoint At =
-      ::PlaceBeside(MainFrame, Framed(ClientWidth(), 2 * FrameSide),
-                    Framed(ClientHeight(), FrameTitle + FrameSide), Wanted, Screen.Area);
-  SetPosition(At.X, At.Y);
+  TForm::PlaceBeside(Main, *PassesPicture);
 }
 
 void TPassView::CreatePointEntry() {

@@ -97,7 +97,7 @@ public:
   // cliptrace --points's input for them: "X Y" a line.
   static std::string PointsText(const std::vector<TPoint> &Points);
   // Puts the view where its layout wants it, at the right of Main, or elsewhere on Main's
-  // screen if it would stick out there (PlaceBeside).
+  // screen if it would stick out there, fitted to the room there is (TForm::PlaceBeside).
   void PlaceBeside(const TForm &Main);
 
 protected:

@@ -71,7 +71,7 @@ std::vector<TFitted> FitLayout(const std::vector<TFitControl> &Controls, size_t 
   const int Line = std::max(1, LineHeight);
   for (size_t I = 0; I < Controls.size(); ++I) {
     TRect &B = Out[I].Bounds;
-    if (I == Picture || B.Right <= Limit) continue;
+    if (I == Picture || FollowsPicture(Controls[I], P) || B.Right <= Limit) continue;
     const int Was = WidthOf(B), Now = std::min(Was, Widest), Tall = HeightOf(B);
     B.Left = M;
     B.Right = M + Now;

@@ -34,8 +34,8 @@ int NarrowestFitWidth(const std::vector<TFitControl> &Controls, size_t Picture);
 // - Picture narrows by what the controls wholly right of it need to end a margin before
 //   Width, at most half its width, keeping its proportions (height rounded to the nearest
 //   pixel); those controls move left by as much.
-// - A control whose right edge still passes Width less the margin moves to the margin and is
-//   narrowed to at most Width less two margins. Text narrowed wraps, and grows by the lines
+// - Any other control whose right edge still passes Width less the margin moves to the margin
+//   and is narrowed to at most Width less two margins. Text narrowed wraps, and grows by the lines
 //   the narrowing costs, in proportion to its width, rounded up to whole lines; and at least
 //   to the lines its present text wraps to, a tenth of each line allowed for its breaking at
 //   spaces.
@@ -43,6 +43,7 @@ int NarrowestFitWidth(const std::vector<TFitControl> &Controls, size_t Picture);
 //   lowest of the controls before it that it now shares columns with: as far below as in the
 //   layout, or a margin where that was more, or where they stood side by side. A control
 //   sharing columns with none before it keeps its top.
-// A Width at or beyond the layout's right edge plus the margin gives the layout unchanged.
+// A Width at or beyond the layout's right edge plus the margin gives the layout unchanged; below
+// NarrowestFitWidth the picture and the controls right of it stick out (the client scrolls).
 std::vector<TFitted> FitLayout(const std::vector<TFitControl> &Controls, size_t Picture, int Width,
                                int LineHeight);

@@ -22,6 +22,7 @@ protected:
   bool eventFilter(QObject *Object, QEvent *Event) override {
     if (Done || Event->type() != QEvent::Paint || !Object->isWidgetType()) return false;
     QWidget *Window = static_cast<QWidget *>(Object)->window();
+    if (Painted.contains(Window)) return false;
     if (PassView && Window->windowTitle() == QString::fromStdString(PassView->Caption()) &&
         !CaughtUp())
       return false;

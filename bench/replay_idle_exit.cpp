@@ -35,10 +35,9 @@ protected:
       timespec Now{};
       clock_gettime(CLOCK_REALTIME, &Now);
       const char *T0 = std::getenv("CLIPDEMO_T0");
-      const double Ms =
-          (static_cast<double>(Now.tv_sec) * 1e9 + static_cast<double>(Now.tv_nsec) -
-           (T0 ? std::strtod(T0, nullptr) : 0.0)) /
-          1e6;
+      const double Ms = (static_cast<double>(Now.tv_sec) * 1e9 + static_cast<double>(Now.tv_nsec) -
+                         (T0 ? std::strtod(T0, nullptr) : 0.0)) /
+                        1e6;
       std::fprintf(stderr, "replay-done-ms %.3f\n", Ms);
       QCoreApplication::exit(0);
     });

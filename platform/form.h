@@ -103,7 +103,7 @@ private:
   bool FAutoScroll = false;
   int FLayoutLeft = 0, FLayoutTop = 0, FLayoutWidth = 0, FLayoutHeight = 0;
   std::vector<TControl *> FControls;
-  std::vector<TRect> FLayoutBounds; // one per control
-  std::vector<TLabel *> FFitWrapped;  // labels FitToWidth made wrap
+  std::vector<TRect> FLayoutBounds;  // one per control
+  std::vector<TLabel *> FFitWrapped; // labels FitToWidth made wrap
   int FScreenLeft = 0, FScreenTop = 0;
 };

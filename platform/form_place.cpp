@@ -67,8 +67,8 @@ void TForm::FitToWidth(TImage &Picture, int Width) {
   const auto It = std::find(FControls.begin(), FControls.end(), &Picture);
   if (It == FControls.end()) return;
   const auto Index = static_cast<size_t>(It - FControls.begin());
-  const std::vector<TFitted> Fitted = FitLayout(FitControls(FControls, FLayoutBounds, Font), Index,
-                                                Width, NativeTextHeight(Font));
+  const std::vector<TFitted> Fitted =
+      FitLayout(FitControls(FControls, FLayoutBounds, Font), Index, Width, NativeTextHeight(Font));
   const TRect &Was = FLayoutBounds[Index];
   Picture.SetPictureSize(Was.Right - Was.Left, Was.Bottom - Was.Top);
   for (TLabel *Label : FFitWrapped) Label->SetWordWrap(false);
@@ -116,6 +116,7 @@ void TForm::PlaceBeside(const TForm &Main, TImage &Shrinkable) {
   if (ContentHeight() > RoomHeight && ContentWidth() + Bar > RoomWidth)
     FitToWidth(Shrinkable, RoomWidth - Bar);
   const int Scrolls = ContentHeight() > RoomHeight ? Bar : 0;
-  SetClientSize(std::min(RoomWidth, ContentWidth() + Scrolls), std::min(RoomHeight, ContentHeight()));
+  SetClientSize(std::min(RoomWidth, ContentWidth() + Scrolls),
+                std::min(RoomHeight, ContentHeight()));
   SetPosition(At.At.X, At.At.Y);
 }

@@ -54,8 +54,8 @@ std::vector<TFitted> FitLayout(const std::vector<TFitControl> &Controls, size_t 
   if (Width >= LayoutRight + M) return Out;
 
   // The picture gives up width, and what stands right of it follows.
-  const int Shift = std::clamp(BlockRight(Controls, P) + M - Width, 0,
-                               WidthOf(P) / FitPictureShrinkDivisor);
+  const int Shift =
+      std::clamp(BlockRight(Controls, P) + M - Width, 0, WidthOf(P) / FitPictureShrinkDivisor);
   for (size_t I = 0; I < Controls.size(); ++I)
     if (I != Picture && FollowsPicture(Controls[I], P)) {
       Out[I].Bounds.Left -= Shift;

@@ -2,12 +2,12 @@
 // layout's binding and the program's handlers run in unit tests and records what they asked.
 //
 // Implemented: every element, bounds, parents, texts, labels' marked lines, whether they
-// are announced and whether they wrap, whether a form scrolls, list boxes' items and selection, the clipboard (recorded), accessible names,
-// the look, the focus order, show, hide and end, timers (they run when a test ticks them,
-// HeadlessTick), the pictures' changed boxes, text metrics (a fixed pitch, see HeadlessAdvance),
-// system colours (the desktop toolkit's default palette, so that pictures match the desktop's
-// outside the text), starting, a run that delivers scripted events, and failures (recorded,
-// and written to standard error).
+// are announced and whether they wrap, whether a form scrolls, list boxes' items and
+// selection, the clipboard (recorded), accessible names, the look, the focus order, show, hide
+// and end, timers (they run when a test ticks them, HeadlessTick), the pictures' changed
+// boxes, text metrics (a fixed pitch, see HeadlessAdvance), system colours (the desktop
+// toolkit's default palette, so that pictures match the desktop's outside the text), starting,
+// a run that delivers scripted events, and failures (recorded, and written to standard error).
 // Left out: drawing glyphs (text is recorded, its cell is filled by the library as on every
 // backend, and no pixel of ink is set), because glyphs are a font engine's and no test here
 // may depend on one; keys, focus moves and pointer capture, which are the toolkits' own and

@@ -52,8 +52,7 @@ void NativeSetBounds(TNativeControl &E, int Left, int Top, int Width, int Height
 
 void NativeSetParent(TNativeControl &E, TNativeControl *Parent, const std::string &) {
   QWidget *Host = nullptr;
-  if (Parent)
-    Host = Parent->Kind == TElementKind::Form ? FormHost(Parent->Widget) : Parent->Widget;
+  if (Parent) Host = Parent->Kind == TElementKind::Form ? FormHost(Parent->Widget) : Parent->Widget;
   E.Widget->setParent(Host);
 }
 

@@ -7,13 +7,12 @@
 // QScrollArea, pictures are widgets that paint their bitmap (each device pixel showing the
 // picture pixel its centre lies on, at any scale and stretch, or, where a stretched picture
 // has fewer device pixels than picture pixels, the average of those it covers) and deliver
-// presses by the same rule (moves of the pointer too), buttons are QPushButtons that are never default,
-// labels are QLabels of rich text (each line escaped, the marked ones bold, wrapped
-// when told), text fields are
-// QLineEdits whose keys the form leaves alone, list boxes are QListWidgets, the clipboard is
-// the application's, timers are QTimers, text comes from Qt's font engine, system colours from
-// its palette, and the start explains a failed one in one line (start_failure.h). Left out:
-// nothing of the list, but the polite announcement of a label's new text, which Qt's
+// presses by the same rule (moves of the pointer too), buttons are QPushButtons that are never
+// default, labels are QLabels of rich text (each line escaped, the marked ones bold, wrapped when
+// told), text fields are QLineEdits whose keys the form leaves alone, list boxes are QListWidgets,
+// the clipboard is the application's, timers are QTimers, text comes from Qt's font engine, system
+// colours from its palette, and the start explains a failed one in one line (start_failure.h). Left
+// out: nothing of the list, but the polite announcement of a label's new text, which Qt's
 // accessibility has no event for: it becomes the label's accessible description instead,
 // replacing one set before (label.cpp says what a reader makes of it). Hide and end are both a
 // close; the application's main form, once closed, also quits the event loop, and any other

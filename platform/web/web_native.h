@@ -4,11 +4,11 @@
 // Implemented: elements as the page's <div>, <canvas>, <button>, <input> and <select>, their
 // bounds, parents, ids, texts and accessible names (aria-label, aria-description), labels (a
 // <div> of one <span> per line, a polite live region unless told to be silent, the marked
-// lines bold, long lines wrapped when told), text fields (an <input type=text> whose keys the form leaves alone), list boxes
-// (a <select> shown as a list, its options the items, its change the user's pick), the
-// clipboard (the browser's, written from the user's click, by an older way where that is
-// refused), the form's look (face colour and font, the buttons and labels inheriting it), the
-// focus order (Tab, Shift+Tab and the arrows stay among the form's buttons and lists; a list
+// lines bold, long lines wrapped when told), text fields (an <input type=text> whose keys the form
+// leaves alone), list boxes (a <select> shown as a list, its options the items, its change the
+// user's pick), the clipboard (the browser's, written from the user's click, by an older way where
+// that is refused), the form's look (face colour and font, the buttons and labels inheriting it),
+// the focus order (Tab, Shift+Tab and the arrows stay among the form's buttons and lists; a list
 // keeps its own arrows), the form's keys (a capturing listener on its <div>), show,
 // hide and end (the main form's end takes the other forms off the page too), timers (the
 // browser's intervals), the pictures' changed boxes (put on the canvas once per event, or,

@@ -22,7 +22,7 @@ bool Overlap(const TRect &A, const TRect &B) {
 // beside it, and a wide label under both, as a step view is laid out; margin 8, line 13.
 enum { Picture, Button1, Button2, Lens, Beside, Wide };
 std::vector<TFitControl> Layout() {
-  return {{Box(8, 8, 400, 200), false, {}},  {Box(416, 8, 100, 25), false, {}},
+  return {{Box(8, 8, 400, 200), false, {}},    {Box(416, 8, 100, 25), false, {}},
           {Box(416, 41, 100, 200), false, {}}, {Box(8, 216, 100, 100), false, {}},
           {Box(116, 216, 400, 52), true, {}},  {Box(8, 324, 508, 39), true, {}}};
 }

@@ -55,8 +55,8 @@ TEST_F(PassViewFitTest, OnALaptopNarrowedBesideTheFormWithTheLensAndTheStepInVie
       EXPECT_FALSE(Overlap(B, BoundsOf(*Controls[J])))
           << Controls[J]->Name << " and " << Controls[I]->Name;
   }
-  for (const TControl *Shown : std::vector<const TControl *>{View->PassMagnifier, View->PassText,
-                                                             View->PassNext})
+  for (const TControl *Shown :
+       std::vector<const TControl *>{View->PassMagnifier, View->PassText, View->PassNext})
     EXPECT_LE(BoundsOf(*Shown).Bottom, View->ClientHeight()) << Shown->Name;
   EXPECT_TRUE(View->PassText->WordWrap());
   // Smaller on the screen, the same picture: drawn in the form's pixels.

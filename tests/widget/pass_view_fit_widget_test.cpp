@@ -29,9 +29,12 @@ std::vector<std::pair<std::string, std::string>> ReadCatalog(const std::string &
     Id.clear(), Str.clear(), Into = nullptr;
   };
   while (std::getline(In, Line)) {
-    if (Line.rfind("msgid ", 0) == 0) Flush(), Into = &Id;
-    else if (Line.rfind("msgstr ", 0) == 0) Into = &Str;
-    else if (Line.empty() || Line[0] != '"') continue;
+    if (Line.rfind("msgid ", 0) == 0)
+      Flush(), Into = &Id;
+    else if (Line.rfind("msgstr ", 0) == 0)
+      Into = &Str;
+    else if (Line.empty() || Line[0] != '"')
+      continue;
     const size_t Open = Line.find('"'), Close = Line.rfind('"');
     if (!Into || Open == std::string::npos || Close <= Open) continue;
     for (size_t I = Open + 1; I < Close; ++I) {
@@ -68,9 +71,7 @@ protected:
     FormTest::TearDown();
     UseCatalog({});
   }
-  int Bar() const {
-    return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  }
+  int Bar() const { return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent); }
   // Whole inside the part of the content the client shows.
   bool InView(const TControl &C) const {
     QWidget *W = WidgetOf(C);
@@ -102,10 +103,9 @@ TEST_P(PassViewFitWidgetTest, EveryStepsLinesFitAndStayInView) {
     View->ShowSegment(S, WindowVisibleArea);
     for (size_t I = 0; I < View->StepCount(); ++I) {
       View->GoTo(I);
-      ExpectFits(*View->PassText, "step " + std::to_string(I) + " of (" +
-                                      std::to_string(S.P1.X) + ", " + std::to_string(S.P1.Y) +
-                                      ") to (" + std::to_string(S.P2.X) + ", " +
-                                      std::to_string(S.P2.Y) + ")");
+      ExpectFits(*View->PassText, "step " + std::to_string(I) + " of (" + std::to_string(S.P1.X) +
+                                      ", " + std::to_string(S.P1.Y) + ") to (" +
+                                      std::to_string(S.P2.X) + ", " + std::to_string(S.P2.Y) + ")");
     }
   }
 }

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # A replay's time with the pass view beside the same replay without it: exec to every window
-# painted with nothing left to do, for --points files of 10,000 and 100,000 points, offscreen
-# and under Xvfb. Usage: bench/replay.sh BUILD_DIR [RUNS] [SIZES...]
+# painted with what the replay left, for --points files of 10,000 and 100,000 points, offscreen
+# and under Xvfb; and of a single point, which is the view's own start. Usage:
+# bench/replay.sh BUILD_DIR [RUNS] [POINTS...]
 set -euo pipefail
 build=${1:?build directory}
 runs=${2:-9}
 shift $(($# < 2 ? $# : 2))
-sizes=("${@:-10000 100000}")
-read -r -a sizes <<<"${sizes[*]}"
+sizes=("$@")
+[ ${#sizes[@]} -gt 0 ] || sizes=(1 10000 100000)
 program="$build/bench/clipdemo_replay_done"
 work=$(mktemp -d)
 trap 'rm -rf "$work"; [ -z "${xvfb_pid:-}" ] || kill "$xvfb_pid" 2>/dev/null || true' EXIT

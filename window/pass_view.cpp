@@ -186,7 +186,12 @@ void TPassView::ShowPending() {
   std::vector<THistoryEntry> Entered;
   Entered.swap(FPending);
   const size_t Before = FHistory.size();
-  FHistory.insert(FHistory.end(), Entered.begin(), Entered.end());
+  // The first ones are taken whole, a replayed file's with them: memory first touched costs
+  // more than the work on it.
+  if (FHistory.empty())
+    FHistory.swap(Entered);
+  else
+    FHistory.insert(FHistory.end(), Entered.begin(), Entered.end());
   // The list shows the latest segments, ShownHistory of them at least and twice that at most,
   // so that a long session neither slows the list nor grows it without end; the points of all
   // of them are kept for "Copy points".
@@ -198,7 +203,7 @@ void TPassView::ShowPending() {
   for (size_t I = From; I < FHistory.size(); ++I)
     PassHistory->AddItem(HistoryText(I + 1, FHistory[I].Segment));
   PassHistory->SetItemIndex(static_cast<int>(FHistory.size() - 1 - FShownFrom));
-  ShowSegment(Entered.back().Segment, Entered.back().Area);
+  ShowSegment(FHistory.back().Segment, FHistory.back().Area);
 }
 
 void TPassView::ShowSegment(const TSegment &Segment, const TRect &Area) {

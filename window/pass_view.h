@@ -63,7 +63,8 @@ public:
   // as a press on Form. The form itself is left as it is.
   void Watch(TForm1 &Form);
   // Called when a press leaves a segment waiting and none was before it; it must see that
-  // ShowPending runs later (the page: at its next animation frame). Null: it runs at once.
+  // ShowPending runs later (the page: at its next animation frame; the desktop: once the input
+  // already waiting is handled). Null: it runs at once.
   std::function<void()> OnPending;
   // Adds every waiting segment to the history, in the order entered, and shows the last from
   // its first step, once however many presses came before.

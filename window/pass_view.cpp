@@ -73,6 +73,7 @@ std::string_view TPassView::StoredLayout() const {
 
 // The captions are the user's language; the layout keeps the English for the designer.
 void TPassView::FormCreate(TObject *) {
+  SetCaption(Tr("Passes"));
   PassFirst->SetCaption(Tr("First"));
   PassPrev->SetCaption(Tr("Previous"));
   PassNext->SetCaption(Tr("Next"));
@@ -209,7 +210,12 @@ void TPassView::ShowPending() {
   std::vector<THistoryEntry> Entered;
   Entered.swap(FPending);
   const size_t Before = FHistory.size();
-  FHistory.insert(FHistory.end(), Entered.begin(), Entered.end());
+  // The first ones are taken whole, a replayed file's with them: memory first touched costs
+  // more than the work on it.
+  if (FHistory.empty())
+    FHistory.swap(Entered);
+  else
+    FHistory.insert(FHistory.end(), Entered.begin(), Entered.end());
   // The list shows the latest segments, ShownHistory of them at least and twice that at most,
   // so that a long session neither slows the list nor grows it without end; the points of all
   // of them are kept for "Copy points".
@@ -221,7 +227,7 @@ void TPassView::ShowPending() {
   for (size_t I = From; I < FHistory.size(); ++I)
     PassHistory->AddItem(HistoryText(I + 1, FHistory[I].Segment));
   PassHistory->SetItemIndex(static_cast<int>(FHistory.size() - 1 - FShownFrom));
-  ShowSegment(Entered.back().Segment, Entered.back().Area);
+  ShowSegment(FHistory.back().Segment, FHistory.back().Area);
 }
 
 void TPassView::ShowSegment(const TSegment &Segment, const TRect &Area) {
@@ -238,7 +244,7 @@ void TPassView::ShowSegment(const TSegment &Segment, const TRect &Area) {
 // The step's picture, then the lens from the same step's scene without the markers.
 void TPassView::Draw() {
   DrawPassStep(*PassesPicture->Canvas(), FSteps, FStep, FRegions);
-  TBitmap Scene(PassesPicture->Width(), PassesPicture->Height());
+  TBitmap Scene(PassesPicture->PictureWidth(), PassesPicture->PictureHeight());
   TCanvas SceneCanvas(Scene);
   DrawStepScene(SceneCanvas, FSteps, FStep);
   DrawMagnifier(*PassMagnifier->Canvas(), Scene, FSteps, FStep);
@@ -253,24 +259,11 @@ void TPassView::Draw() {
   PassTrace->SetMarkedLines(First, LineCount(Step.Text));
 }
 
-// From the layout's position, once. Positions are the frames'; the frames' sizes are the client
-// sizes with the allowance for the window manager's frame, at the screen's scale.
+// Where the screen has no room for the whole view beside the form, the step picture gives up
+// width: the view takes the room at the form's right (a smaller step picture, wrapped lines),
+// and what is still too tall scrolls.
 void TPassView::PlaceBeside(const TForm &Main) {
-  const TScreenArea Screen = Main.ScreenArea();
-  const auto Framed = [&Screen](int Client, int Frame) {
-    return static_cast<int>(std::lround((Client + Frame) * Screen.Scale));
-  };
-  const TRect MainFrame{Main.ScreenLeft(), Main.ScreenTop(),
-                        Main.ScreenLeft() + Framed(Main.ClientWidth(), 2 * FrameSide),
-                        Main.ScreenTop() + Framed(Main.ClientHeight(), FrameTitle + FrameSide)};
-  // The layout's offset from the main form is in 96-dpi pixels, like the forms' sizes.
-  const auto Scaled = [&Screen](int V) { return static_cast<int>(std::lround(V * Screen.Scale)); };
-  const TPoint Wanted{Main.ScreenLeft() + Scaled(ScreenLeft() - Main.ScreenLeft()),
-                      Main.ScreenTop() + Scaled(ScreenTop() - Main.ScreenTop())};
-  const TPoint At =
-      ::PlaceBeside(MainFrame, Framed(ClientWidth(), 2 * FrameSide),
-                    Framed(ClientHeight(), FrameTitle + FrameSide), Wanted, Screen.Area);
-  SetPosition(At.X, At.Y);
+  TForm::PlaceBeside(Main, *PassesPicture);
 }
 
 void TPassView::CreatePointEntry() {

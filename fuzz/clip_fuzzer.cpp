@@ -1,6 +1,7 @@
 // Any segment and rectangle: no undefined behaviour, the properties the unit tests check over
 // their sets, and a trace whose verdict and ends are ClipSegment's, with its text and JSON
 // formed at any figures.
+#include "cliptrace/trace_json.h"
 #include "fuzz/fuzz_input.h"
 #include "geometry/clipping.h"
 #include "tests/unit/clip_properties.h"

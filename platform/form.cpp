@@ -32,6 +32,11 @@ void TForm::SetClientSize(int Width, int Height) {
   NativeSetClientSize(Native(), FBorderStyle, Width, Height);
 }
 
+void TForm::SetAutoScroll(bool Scroll) {
+  FAutoScroll = Scroll;
+  NativeSetAutoScroll(Native(), Scroll);
+}
+
 void TForm::SetPosition(int Left, int Top) {
   FScreenLeft = Left, FScreenTop = Top;
   NativeSetScreenPosition(Native(), Left, Top);
@@ -86,12 +91,16 @@ public:
       : FForm(Form), FPublished(Published), FLayout(Layout),
         FWhere("layout of " + Layout.ClassName) {}
 
-  void Bind() {
+  // Gives the controls made, in the layout's order.
+  std::vector<TControl *> Bind() {
     FMade = {{FLayout.FormName, &FForm}};
-    for (const TLayoutComponent &C : FLayout.Components) FMade[C.Name] = Make(C);
+    std::vector<TControl *> Controls;
+    for (const TLayoutComponent &C : FLayout.Components)
+      Controls.push_back(FMade[C.Name] = Make(C));
     BindFocusOrder();
     for (const TLayoutConnection &C : FLayout.Connections) Connect(C);
     CheckEverythingBound();
+    return Controls;
   }
 
 private:
@@ -223,9 +232,15 @@ void TForm::Bind(const TLayout &Layout, TPublished &Published) {
   if (Layout.Caption) SetCaption(*Layout.Caption);
   if (Layout.Color) Color = *Layout.Color;
   if (Layout.BorderStyle) SetBorderStyle(*Layout.BorderStyle);
+  if (Layout.AutoScroll) SetAutoScroll(*Layout.AutoScroll);
   if (Layout.FontFamily) Font.Name = *Layout.FontFamily;
   if (Layout.FontHeight) Font.Height = *Layout.FontHeight;
+  FLayoutLeft = Layout.Geometry.X, FLayoutTop = Layout.Geometry.Y;
+  FLayoutWidth = Layout.Geometry.Width, FLayoutHeight = Layout.Geometry.Height;
   SetClientSize(Layout.Geometry.Width, Layout.Geometry.Height);
   SetPosition(Layout.Geometry.X, Layout.Geometry.Y);
-  TBinder(*this, Published, Layout).Bind();
+  FControls = TBinder(*this, Published, Layout).Bind();
+  FLayoutBounds.clear();
+  for (const TControl *C : FControls)
+    FLayoutBounds.push_back({C->Left(), C->Top(), C->Left() + C->Width(), C->Top() + C->Height()});
 }

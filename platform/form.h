@@ -16,6 +16,9 @@
 #include <string_view>
 #include <vector>
 
+class TImage;
+class TLabel;
+
 class TForm : public TControl {
 public:
   explicit TForm(TComponent *Owner);
@@ -29,6 +32,34 @@ public:
   int ClientWidth() const { return Width(); }
   int ClientHeight() const { return Height(); }
   void SetClientSize(int Width, int Height);
+  // The client size the stored layout gives.
+  int LayoutWidth() const { return FLayoutWidth; }
+  int LayoutHeight() const { return FLayoutHeight; }
+  // Whether the client scrolls over the controls where it is smaller than they need (the
+  // layout's AutoScroll, read before the controls are made: see NativeSetAutoScroll).
+  bool AutoScroll() const { return FAutoScroll; }
+  void SetAutoScroll(bool Scroll);
+  // The controls the layout made, in its order.
+  const std::vector<TControl *> &Controls() const { return FControls; }
+  // Rearranges the controls from the layout's places for a client Width wide (FitLayout,
+  // layout_fit.h): Picture, one of them, gives up width and is shown stretched, and the labels
+  // narrowed wrap. A Width the layout fits in puts everything back where the layout has it.
+  // The client's size is left as it is.
+  void FitToWidth(TImage &Picture, int Width);
+  // The narrowest client width FitToWidth takes Picture's layout to (NarrowestFitWidth).
+  int NarrowestWidth(const TImage &Picture) const;
+  // The client size the controls need where they stand now: their bounding box with the
+  // margins at its left and top repeated at its right and bottom.
+  int ContentWidth() const;
+  int ContentHeight() const;
+  // Puts the form beside Main on Main's screen where its layout puts it (its offset from Main's
+  // layout position, at the screen's scale) if there is room, by the rules of TWindowPlace
+  // PlaceBeside (screen_place.h). Where there is none it takes the room at Main's right, or
+  // left, at least NarrowestWidth(Shrinkable) wide, its layout fitted to that width
+  // (FitToWidth); a form taller than the screen's room is made as tall as that room and
+  // scrolls (AutoScroll), a vertical scroll bar's width added where the screen allows, or else
+  // taken from the fitted width. From the layout's position, size and places every time.
+  void PlaceBeside(const TForm &Main, TImage &Shrinkable);
   // Where the window's frame goes on the screen.
   void SetPosition(int Left, int Top);
   // Tab and Shift+Tab move through Controls (buttons, text fields and list boxes) in this
@@ -69,5 +100,10 @@ private:
 
   std::string FCaption;
   TFormBorderStyle FBorderStyle = bsSizeable;
+  bool FAutoScroll = false;
+  int FLayoutLeft = 0, FLayoutTop = 0, FLayoutWidth = 0, FLayoutHeight = 0;
+  std::vector<TControl *> FControls;
+  std::vector<TRect> FLayoutBounds;  // one per control
+  std::vector<TLabel *> FFitWrapped; // labels FitToWidth made wrap
   int FScreenLeft = 0, FScreenTop = 0;
 };

@@ -7,9 +7,18 @@ TImage::TImage(TComponent *Owner) : TControl(Owner) {
 
 TImage::~TImage() = default;
 
+void TImage::SetPictureSize(int Width, int Height) {
+  FPictureWidth = Width, FPictureHeight = Height;
+  if (FBitmap && (FBitmap->Width() != PictureWidth() || FBitmap->Height() != PictureHeight())) {
+    FCanvas.reset();
+    FBitmap.reset();
+    Canvas(); // shown at once, white, in place of the old
+  }
+}
+
 TCanvas *TImage::Canvas() {
   if (!FCanvas) {
-    FBitmap = std::make_unique<TBitmap>(Width(), Height());
+    FBitmap = std::make_unique<TBitmap>(PictureWidth(), PictureHeight());
     FCanvas = std::make_unique<TCanvas>(*FBitmap);
     FCanvas->OnChange = [this](const TRect &Box) { NativePictureChanged(Native(), *FBitmap, Box); };
     // The new bitmap replaces whatever the element showed before it.
@@ -20,7 +29,7 @@ TCanvas *TImage::Canvas() {
 }
 
 void TImage::PointerMoved(TShiftState Shift, int X, int Y) {
-  if (X < 0 || Y < 0 || X >= Width() || Y >= Height()) {
+  if (X < 0 || Y < 0 || X >= PictureWidth() || Y >= PictureHeight()) {
     PointerLeft();
     return;
   }

@@ -13,11 +13,18 @@ public:
   explicit TImage(TComponent *Owner);
   ~TImage() override;
 
-  // The drawing surface. Its first use makes a white bitmap of the control's size, which the
+  // The drawing surface. Its first use makes a white bitmap of the picture's size, which the
   // control shows from then on; every change repaints only the box it touched.
   TCanvas *Canvas();
   // The bitmap, or null before the canvas was first used.
   const TBitmap *Picture() const { return FBitmap.get(); }
+  // The bitmap's size: the control's, unless SetPictureSize gave another. A picture of another
+  // size than the control is shown stretched to the control's bounds (a backend says how), and
+  // presses and moves still come in picture pixels. A new size replaces a bitmap made
+  // already by a white one.
+  int PictureWidth() const { return FPictureWidth > 0 ? FPictureWidth : Width(); }
+  int PictureHeight() const { return FPictureHeight > 0 ? FPictureHeight : Height(); }
+  void SetPictureSize(int Width, int Height);
 
   // Once for every press of the left, right or middle button over the picture, a double
   // click's second press included; X and Y in picture pixels, within +-10^9. While the left
@@ -35,6 +42,7 @@ public:
   void PointerLeft();
 
 private:
+  int FPictureWidth = 0, FPictureHeight = 0; // 0: the control's
   std::unique_ptr<TBitmap> FBitmap;
   std::unique_ptr<TCanvas> FCanvas;
   bool FPointerOver = false;

@@ -19,3 +19,8 @@ void TLabel::SetMarkedLines(int First, int Count) {
 void TLabel::SetAnnounced(bool Announced) {
   NativeSetAnnounced(Native(), Announced);
 }
+
+void TLabel::SetWordWrap(bool Wrap) {
+  FWordWrap = Wrap;
+  NativeSetWordWrap(Native(), Wrap);
+}

@@ -20,8 +20,13 @@ public:
   // Whether each new text is said to assistive technology (at first it is); a label whose text
   // follows the pointer is better left unsaid.
   void SetAnnounced(bool Announced);
+  // Whether a line longer than the label's width goes on over the next rows, broken at spaces
+  // (at first it does not, and is cut off at the right).
+  bool WordWrap() const { return FWordWrap; }
+  void SetWordWrap(bool Wrap);
 
 private:
   std::string FCaption;
+  bool FWordWrap = false;
   int FMarkedFirst = 0, FMarkedCount = 0;
 };

@@ -31,6 +31,13 @@ std::string String(const TXmlNode &Property, const std::string &Where) {
   return S->Text;
 }
 
+bool Bool(const TXmlNode &Property, const std::string &Where) {
+  const TXmlNode *B = Property.Child("bool");
+  if (!B || (B->Text != "true" && B->Text != "false"))
+    throw ELayoutError(Where + ": <bool>true</bool> or <bool>false</bool> is expected");
+  return B->Text == "true";
+}
+
 TColor ColorNamed(const std::string &Name, const std::string &Where) {
   static const std::map<std::string, TColor> Colors{
       {"clBlack", clBlack},         {"clWhite", clWhite},          {"clRed", clRed},
@@ -75,6 +82,8 @@ void ReadFormProperties(const TXmlNode &Top, TLayout &L, const std::string &Wher
       L.Caption = String(P, At);
     else if (Name == "Color")
       L.Color = ColorNamed(String(P, At), At);
+    else if (Name == "AutoScroll")
+      L.AutoScroll = Bool(P, At);
     else if (Name == "BorderStyle") {
       const std::string S = String(P, At);
       if (S != "bsDialog" && S != "bsSizeable")

@@ -1,11 +1,11 @@
 // A form's stored layout read into plain data: Qt Designer's .ui XML, so the layout can be
 // opened and edited there. Understood: the form's geometry (frame position and client size),
 // windowTitle, font (family and point size at 96 dpi) and the form's own properties
-// BorderStyle and Color; the child widgets with their class, geometry, text, accessibleName
-// and accessibleDescription; tabstops; and connections from an event of
-// a component or the form to a handler of the form. Anything else is an ELayoutError naming
-// it. Which names and classes the form publishes is not known here: binding the data to a
-// form (TForm::Create) checks those.
+// BorderStyle, Color and AutoScroll; the child widgets with their class, geometry, text,
+// accessibleName and accessibleDescription; tabstops; and connections from an event of a component
+// or the form to a handler of the form. Anything else is an ELayoutError naming it. Which names and
+// classes the form publishes is not known here: binding the data to a form (TForm::Create) checks
+// those.
 #pragma once
 
 #include "platform/border_style.h"
@@ -46,6 +46,7 @@ struct TLayout {
   std::optional<std::string> Caption;
   std::optional<TFormBorderStyle> BorderStyle;
   std::optional<TColor> Color;
+  std::optional<bool> AutoScroll;
   std::optional<std::string> FontFamily;
   std::optional<int> FontHeight;            // as TFont::Height: -11 for 8 points at 96 dpi
   std::vector<TLayoutComponent> Components; // in the layout's order

@@ -68,6 +68,16 @@ void NativeSetFocus(TNativeControl &Element);
 void NativeSetBorderStyle(TNativeControl &Form, TFormBorderStyle Style);
 // The client area's size; a bsDialog form cannot then be resized by the user.
 void NativeSetClientSize(TNativeControl &Form, TFormBorderStyle Style, int Width, int Height);
+// Scroll true: the form's elements lie on a content area as large as their bounding box with
+// the leftmost element's left edge as the margin at the right, and the topmost's top edge at
+// the bottom; where the client area is smaller than that, it shows part of it and scrolls
+// (a scroll bar on each side that does not fit), and a control that takes the focus is
+// scrolled into view. Set before the elements are put on the form. Forms start unscrolled:
+// their elements lie on the client area itself.
+void NativeSetAutoScroll(TNativeControl &Form, bool Scroll);
+// How much of a scrolled form's client width its vertical scroll bar takes (0 where a form's
+// client never shows one).
+int NativeScrollBarWidth(const TNativeControl &Form);
 // Where the window's frame goes on the screen, in the screen's own pixels.
 void NativeSetScreenPosition(TNativeControl &Form, int Left, int Top);
 // The face colour and the font of the form and its buttons.
@@ -91,7 +101,7 @@ void NativeEnd(TNativeControl &Form);
 
 // ---- Labels
 // A label shows its text in the form's font on the form's face, from its top-left corner,
-// one line per line of the text, never wrapped; what does not fit its box is cut off. Each
+// one line per line of the text, unless told to wrap; what does not fit its box is cut off. Each
 // new text is said to assistive technology politely (on the page, a polite live region).
 // Lines First .. First + Count - 1 of the text are shown bold, the others plain; Count 0
 // marks none. Text set later keeps the marks by line number.
@@ -99,6 +109,9 @@ void NativeSetMarkedLines(TNativeControl &Label, int First, int Count);
 // Announced false: the label's new texts are not said (a readout that changes with every move
 // of the pointer, a long text); it is still read when visited. Labels start announced.
 void NativeSetAnnounced(TNativeControl &Label, bool Announced);
+// Wrap true: a line wider than the label goes on over the next rows, broken at spaces (its
+// spaces kept); the marks still count the text's own lines. Labels start unwrapped.
+void NativeSetWordWrap(TNativeControl &Label, bool Wrap);
 
 // ---- Text fields
 // One line of text the user types and edits. Enter while the field has the focus calls the
@@ -124,7 +137,8 @@ TScreenArea NativeScreenArea(const TNativeControl &Form);
 
 // ---- Timers
 // A timer for Owner, stopped: while enabled it calls Owner.Timer() every Interval
-// milliseconds (Interval > 0), from the event loop, as an event of its own.
+// milliseconds (Interval >= 0), from the event loop, as an event of its own; with Interval 0,
+// each time the events waiting before it have been handled.
 TNativeTimer *NativeTimerCreate(TTimer &Owner);
 void NativeTimerSet(TNativeTimer &Timer, bool Enabled, int Interval);
 void NativeTimerDestroy(TNativeTimer *Timer);

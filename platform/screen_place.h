@@ -23,3 +23,21 @@ inline constexpr int FrameSide = 4, FrameTitle = 28;
 // - else, with no room beside Main, at the screen's right as far as fits, over Main.
 // A window taller or wider than the screen keeps its top-left corner on it.
 TPoint PlaceBeside(const TRect &Main, int Width, int Height, TPoint Wanted, const TRect &Screen);
+
+// A frame's place and size on the screen.
+struct TWindowPlace {
+  TPoint At;
+  int Width = 0, Height = 0;
+  friend bool operator==(const TWindowPlace &, const TWindowPlace &) = default;
+};
+
+// The same for a window that can also be made smaller: its frame is Width x Height at most,
+// it can be narrowed down to MinWidth (its layout then fitted to the width) and made lower to
+// any height (its client then scrolls):
+// - never wider or taller than Screen;
+// - at full width where PlaceBeside puts it, if it stays clear of Main there;
+// - else narrowed to the room at Main's right, the layout's gap kept, if that is MinWidth or
+//   more; else likewise at Main's left;
+// - else at full width where PlaceBeside puts it, over Main.
+TWindowPlace PlaceBeside(const TRect &Main, int Width, int Height, int MinWidth, TPoint Wanted,
+                         const TRect &Screen);

@@ -16,7 +16,10 @@ public:
   bool Enabled() const { return FEnabled; }
   void SetEnabled(bool Enabled);
   int Interval() const { return FInterval; }
-  // Milliseconds, > 0. Setting it while enabled starts the count again.
+  // Milliseconds, >= 0. Setting it while enabled starts the count again. 0 raises OnTimer as
+  // soon as the input events already waiting (presses, keys) have been handled, so a timer
+  // that a burst of events enables, and that disables itself when raised, runs once after
+  // the whole burst.
   void SetInterval(int Interval);
   TNotifyEvent OnTimer;
 

@@ -11,6 +11,9 @@ packages=(
   desktop-file-utils appstream dpkg-dev file time bc lintian librsvg2-bin python3-jsonschema
   gettext locales man-db nlohmann-json3-dev
 )
+# The end-to-end tests read where the desktop put a window's controls over the accessibility
+# bus: a session bus, AT-SPI and its Python binding.
+packages+=(dbus-daemon at-spi2-core python3-pyatspi)
 # The page: Emscripten (its optimiser needs acorn), the font it ships and the tool that cuts it
 # down, and Debian's Chromium driven over DevTools for the browser tests and benchmark.
 web=(cmake ninja-build emscripten node-acorn fonts-dejavu-core python3-fonttools gettext nlohmann-json3-dev)

@@ -1,8 +1,11 @@
 #include "trace/clip_variants.h"
 
+#include "trace/translation.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -150,6 +153,26 @@ const std::vector<TFault> &KnownFaults() {
     return F;
   }();
   return Faults;
+}
+
+const char *FaultSentence(std::string_view Name) {
+  // The window's visible area is the one exercises are clipped against, so open-edges names
+  // its column and row.
+  static const std::pair<const char *, const char *> Sentences[] = {
+      {"floor-division", TrMark("rounds the quotient down instead of toward zero")},
+      {"rounding", TrMark("rounds the quotient to the nearest pixel")},
+      {"floating-point",
+       TrMark("computes the whole coordinate in double and truncates it when stored")},
+      {"no-exchange", TrMark("moves the outside end P2 in place instead of exchanging the ends")},
+      {"exchange-undone", TrMark("gives the ends back in the segment's original order")},
+      {"edge-order", TrMark("takes the edges in another order than left, top, right, bottom")},
+      {"open-edges", TrMark("counts column 519 and row 351 as outside")},
+      {"divide-first", TrMark("truncates the slope before multiplying")},
+      {"overflow", TrMark("wraps in 32-bit arithmetic, the product included")},
+  };
+  for (const auto &[Fault, Sentence] : Sentences)
+    if (Name == Fault) return Sentence;
+  return nullptr;
 }
 
 TAnswer ReferenceAnswer(const TSegment &Source, const TRect &R) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The new free coordinate of a step: From moved toward To by the share of the way from
@@ -48,6 +49,11 @@ struct TFault {
 // The faults in a fixed order: floor-division, rounding, floating-point, no-exchange,
 // exchange-undone, edge-order, open-edges, divide-first, overflow.
 const std::vector<TFault> &KnownFaults();
+
+// What a clipper with the fault Name does, in English, marked for the catalog: Tr gives it in
+// the user's language ("rounds the quotient down instead of toward zero"). Null for a name
+// that is none of KnownFaults'. The names themselves are never translated.
+const char *FaultSentence(std::string_view Name);
 
 // A clipper's answer: not visible, or the ends in the order it left them.
 struct TAnswer {

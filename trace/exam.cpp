@@ -191,12 +191,17 @@ TSegment TMaker::Make(int Kind) {
   case 15:
     return NegativeQuotient();
   case 16: {
-    const int32_t X = In(FR.Left, FR.Right);
-    return {{X, In(FR.Top - 200, FR.Bottom + 200)}, {X, In(FR.Top - 200, FR.Bottom + 200)}};
+    // Ends on one point would be a single point, not vertical: the second end is drawn again.
+    const int32_t X = In(FR.Left, FR.Right), Y1 = In(FR.Top - 200, FR.Bottom + 200);
+    int32_t Y2 = In(FR.Top - 200, FR.Bottom + 200);
+    while (Y2 == Y1) Y2 = In(FR.Top - 200, FR.Bottom + 200);
+    return {{X, Y1}, {X, Y2}};
   }
   case 17: {
-    const int32_t Y = In(FR.Top, FR.Bottom);
-    return {{In(FR.Left - 200, FR.Right + 200), Y}, {In(FR.Left - 200, FR.Right + 200), Y}};
+    const int32_t Y = In(FR.Top, FR.Bottom), X1 = In(FR.Left - 200, FR.Right + 200);
+    int32_t X2 = In(FR.Left - 200, FR.Right + 200);
+    while (X2 == X1) X2 = In(FR.Left - 200, FR.Right + 200);
+    return {{X1, Y}, {X2, Y}};
   }
   case 18: {
     const TPoint P = Coin() ? Inside() : Beyond(In(0, 3));
@@ -213,7 +218,7 @@ int ExamKindCount() {
   return static_cast<int>(std::size(KindNames));
 }
 
-std::vector<TExamItem> MakeExam(uint64_t Seed, int Count, const TRect &R) {
+std::vector<TExamSegment> MakeExamSegments(uint64_t Seed, int Count, const TRect &R) {
   TExamRandom Random(Seed);
   const int Kinds = ExamKindCount();
   // Every kind once, the rest drawn at random; shuffled, then cut to Count, so that a short
@@ -228,14 +233,34 @@ std::vector<TExamItem> MakeExam(uint64_t Seed, int Count, const TRect &R) {
   }
   Order.resize(static_cast<size_t>(std::max(Count, 0)));
   TMaker Maker(Random, R);
+  std::vector<TExamSegment> Set;
+  Set.reserve(Order.size());
+  for (const int Kind : Order) Set.push_back({Maker.Make(Kind), static_cast<uint8_t>(Kind)});
+  return Set;
+}
+
+std::string ExamKindName(int Kind, const TRect &R, bool Translated) {
+  const std::string Figure = std::to_string(Kind == 12 ? R.Right : R.Bottom);
+  return Format(Translated ? Tr(KindNames[Kind]) : KindNames[Kind], {Figure});
+}
+
+std::vector<TExamItem> MakeExam(uint64_t Seed, int Count, const TRect &R) {
   std::vector<TExamItem> Items;
-  Items.reserve(Order.size());
-  for (const int Kind : Order) {
-    const std::string Figure = std::to_string(Kind == 12 ? R.Right : R.Bottom);
-    Items.push_back({Maker.Make(Kind), Format(KindNames[Kind], {Figure}),
-                     Format(Tr(KindNames[Kind]), {Figure})});
-  }
+  for (const TExamSegment &S : MakeExamSegments(Seed, Count, R))
+    Items.push_back({S.Segment, ExamKindName(S.Kind, R), ExamKindName(S.Kind, R, true)});
   return Items;
+}
+
+uint64_t StudentSeed(uint64_t Seed, std::string_view Name) {
+  uint64_t Hash = 14695981039346656037ULL;
+  const auto Mix = [&Hash](unsigned char Byte) {
+    Hash ^= Byte;
+    Hash *= 1099511628211ULL;
+  };
+  for (const char C : std::to_string(Seed)) Mix(static_cast<unsigned char>(C));
+  Mix(0);
+  for (const char C : Name) Mix(static_cast<unsigned char>(C));
+  return Hash;
 }
 
 std::string ExamLine(const TExamItem &Item) {

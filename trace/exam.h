@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A small generator of our own (splitmix64): the standard distributions may differ between
@@ -27,6 +28,13 @@ struct TExamItem {
   std::string Comment; // the kind in the user's language, for the '#' comment
 };
 
+// The same set without the words: a segment and the number of its kind, 0 to ExamKindCount() - 1,
+// which ExamKindName names.
+struct TExamSegment {
+  TSegment Segment;
+  uint8_t Kind;
+};
+
 inline constexpr uint64_t DefaultExamSeed = 1;
 inline constexpr int DefaultExamCount = 40;
 inline constexpr int MaxExamCount = 1000000;
@@ -36,6 +44,15 @@ int ExamKindCount();
 
 // Count segments against the window's visible area R, in an order shuffled by the seed.
 std::vector<TExamItem> MakeExam(uint64_t Seed, int Count, const TRect &R);
+std::vector<TExamSegment> MakeExamSegments(uint64_t Seed, int Count, const TRect &R);
+
+// A kind's name in English, for scripts; Translated: in the user's language, for people.
+std::string ExamKindName(int Kind, const TRect &R, bool Translated = false);
+
+// A student's own set: the seed that Seed and the student's name give, the 64-bit FNV-1a hash
+// (offset basis 14695981039346656037, prime 1099511628211) of Seed's decimal digits, a zero
+// byte, and the bytes of Name. Stated here, and in the manual, so that anyone can make it again.
+uint64_t StudentSeed(uint64_t Seed, std::string_view Name);
 
 // "X1 Y1 X2 Y2  # kind", as --segments reads it.
 std::string ExamLine(const TExamItem &Item);

@@ -164,10 +164,8 @@ void AppendHex(std::string &Out, unsigned char Byte) {
   Out += Digits[Byte & 15];
 }
 
-} // namespace
-
-std::string Quote(std::string_view Text, size_t MaxBytes) {
-  std::string Out = "'";
+// Appends at most about MaxBytes of Text to Out, escaped; returns how many bytes were taken.
+size_t AppendEscaped(std::string &Out, std::string_view Text, size_t MaxBytes, bool Quotes) {
   size_t I = 0;
   while (I < Text.size()) {
     const auto Byte = static_cast<unsigned char>(Text[I]);
@@ -179,7 +177,7 @@ std::string Quote(std::string_view Text, size_t MaxBytes) {
       continue;
     }
     ++I;
-    if (Byte == '\\' || Byte == '\'') {
+    if (Byte == '\\' || (Quotes && Byte == '\'')) {
       Out += '\\';
       Out += static_cast<char>(Byte);
     } else if (Byte == '\n') {
@@ -194,8 +192,22 @@ std::string Quote(std::string_view Text, size_t MaxBytes) {
       Out += static_cast<char>(Byte);
     }
   }
+  return I;
+}
+
+} // namespace
+
+std::string Quote(std::string_view Text, size_t MaxBytes) {
+  std::string Out = "'";
+  const size_t Taken = AppendEscaped(Out, Text, MaxBytes, true);
   Out += "'";
-  if (I < Text.size()) Out += Format(Tr("... ({0} bytes)"), {std::to_string(Text.size())});
+  if (Taken < Text.size()) Out += Format(Tr("... ({0} bytes)"), {std::to_string(Text.size())});
+  return Out;
+}
+
+std::string Escape(std::string_view Text, size_t MaxBytes) {
+  std::string Out;
+  if (AppendEscaped(Out, Text, MaxBytes, false) < Text.size()) Out += "...";
   return Out;
 }
 

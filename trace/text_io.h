@@ -142,6 +142,10 @@ private:
 // it, control characters, quotes and malformed UTF-8 escaped, and "..." when cut.
 std::string Quote(std::string_view Text, size_t MaxBytes = 40);
 
+// The same without the quotes, for a name or a line of a program's that stands on its own in a
+// report: at most about MaxBytes of it, and "..." when cut.
+std::string Escape(std::string_view Text, size_t MaxBytes);
+
 // Splits a line into its tokens at blanks, tabs and carriage returns; a '#' starts a comment
 // that runs to the end of the line.
 std::string_view WithoutComment(std::string_view Line);

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-namespace {
-
 const char *EdgeName(TEdge Edge) {
   switch (Edge) {
   case TEdge::Left:
@@ -20,6 +18,8 @@ const char *EdgeName(TEdge Edge) {
   }
   return "?";
 }
+
+namespace {
 
 // Products of int32 differences reach 66 bits, beyond what std::to_string takes.
 std::string Decimal(Int128 V) {
@@ -118,11 +118,6 @@ std::string MoveText(const TClipPass &P, const TRect &R) {
   return "";
 }
 
-std::string CodesJson(TRegionCode A, TRegionCode B) {
-  return R"("codes":[)" + std::to_string(A) + "," + std::to_string(B) + R"(],"codes_binary":[")" +
-         CodeBinary(A) + "\",\"" + CodeBinary(B) + "\"]";
-}
-
 std::string EndText(const char *Name, const TPoint &P, TRegionCode Code) {
   return Format(Tr("{0} {1} code {2}"), {Name, PointText(P), CodeText(Code)});
 }
@@ -131,16 +126,6 @@ std::string EndText(const char *Name, const TPoint &P, TRegionCode Code) {
 
 std::string PointText(const TPoint &P) {
   return "(" + std::to_string(P.X) + ", " + std::to_string(P.Y) + ")";
-}
-
-namespace {
-std::string PointJson(const TPoint &P) {
-  return "[" + std::to_string(P.X) + "," + std::to_string(P.Y) + "]";
-}
-} // namespace
-
-std::string SegmentJson(const TSegment &S) {
-  return "[" + PointJson(S.P1) + "," + PointJson(S.P2) + "]";
 }
 
 std::string CodeBinary(TRegionCode Code) {
@@ -256,34 +241,4 @@ std::string TraceText(const TClipTrace &T) {
   std::string Text;
   for (const std::string &Step : TraceStepTexts(T)) Text += Step;
   return Text;
-}
-
-std::string TraceJson(const TClipTrace &T) {
-  const TRect &R = T.Rect;
-  std::string Json = "{\"segment\":" + SegmentJson(T.Source) + ",\"rect\":[" +
-                     std::to_string(R.Left) + "," + std::to_string(R.Top) + "," +
-                     std::to_string(R.Right) + "," + std::to_string(R.Bottom) + "]";
-  Json += "," + CodesJson(T.C1, T.C2);
-  Json += std::string(",\"visible\":") + (T.Visible ? "true" : "false");
-  Json += ",\"clipped\":" + (T.Visible ? SegmentJson(T.Clipped) : std::string("null"));
-  Json += ",\"passes\":[";
-  bool First = true;
-  for (const TClipPass &P : T.Passes) {
-    const TMoveFigures &F = P.Figures;
-    Json += First ? "" : ",";
-    First = false;
-    Json += std::string("{\"exchanged\":") + (P.Exchanged ? "true" : "false");
-    Json += "," + CodesJson(P.C1, P.C2);
-    Json += std::string(R"(,"edge":")") + EdgeName(P.Edge) + "\"";
-    Json += ",\"from\":" + std::to_string(P.From);
-    Json += ",\"delta\":" + std::to_string(F.Delta);
-    Json += ",\"offset\":" + std::to_string(F.Offset);
-    Json += ",\"divisor\":" + std::to_string(F.Divisor);
-    Json += ",\"product\":" + Decimal(F.Product);
-    Json += ",\"quotient\":" + std::to_string(F.Quotient);
-    Json += ",\"moved\":" + PointJson(P.Moved);
-    Json += ",\"code\":" + std::to_string(P.MovedCode);
-    Json += R"(,"code_binary":")" + CodeBinary(P.MovedCode) + "\"}";
-  }
-  return Json + "]}";
 }

@@ -1,5 +1,5 @@
-// One segment's trace as text for a student and as one line of JSON for a script. Plain C++,
-// no toolkit: the command line and any other front end print the same words and figures.
+// One segment's trace as text for a student. Plain C++, no toolkit: the command line and any
+// other front end print the same words and figures.
 #pragma once
 
 #include "geometry/clipping.h"
@@ -32,9 +32,9 @@ std::vector<TTraceBlock> TraceBlocks(const TClipTrace &Trace);
 // Only the blocks' texts.
 std::vector<std::string> TraceStepTexts(const TClipTrace &Trace);
 
-// One JSON object on one line, without the newline.
-std::string TraceJson(const TClipTrace &Trace);
-
-// (X, Y) and [[X1,Y1],[X2,Y2]], as the trace writes them.
+// (X, Y), as the trace writes it.
 std::string PointText(const TPoint &P);
-std::string SegmentJson(const TSegment &S);
+
+// "left", "top", "right" or "bottom": the edge's fixed name, as scripts read it in every
+// language.
+const char *EdgeName(TEdge Edge);

@@ -1,5 +1,6 @@
 // clipdemo: segments entered with the mouse, clipped against a window by region codes.
 #include "platform/application.h"
+#include "platform/timer.h"
 #include "trace/translation.h"
 #include "window/main_form.h"
 #include "window/pass_view.h"
@@ -9,8 +10,26 @@
 #include "window/program.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace {
+
+// The view catches up once after a burst of segments, as the page does at its next animation
+// frame: presses that come faster than the view draws cost it one trace and one drawing, not
+// one each.
+void CatchUpOncePerBurst(TPassView &View) {
+  TTimer *Soon = View.Own(std::make_unique<TTimer>(&View));
+  Soon->SetInterval(0);
+  Soon->OnTimer = [Soon, &View](TObject *) {
+    Soon->SetEnabled(false);
+    View.ShowPending();
+  };
+  View.OnPending = [Soon] { Soon->SetEnabled(true); };
+}
+
+} // namespace
 
 int main(int argc, char *argv[]) {
   // The pass view's words follow the user's language; the form's own texts never change.
@@ -30,6 +49,7 @@ int main(int argc, char *argv[]) {
   if (WantsPassView(argc, argv)) {
     Application->CreateForm(PassView);
     if (PassView && Form1) {
+      CatchUpOncePerBurst(*PassView);
       PassView->Watch(*Form1);
       PassView->PlaceBeside(*Form1);
       PassView->Show();
@@ -39,13 +59,15 @@ int main(int argc, char *argv[]) {
   if (Practice.Wanted) {
     Application->CreateForm(PracticeView);
     if (PracticeView && Form1) {
-      PracticeView->Start(Practice.Seed.value_or(TPracticeView::NewSeed()));
       PracticeView->PlaceBeside(*Form1);
+      PracticeView->Start(Practice.Seed.value_or(TPracticeView::NewSeed()));
       Form1->Show();
       PracticeView->Show();
     }
   }
-  // Heard by whoever listens to the form by now, as presses would be.
+  // Heard by whoever listens to the form by now, as presses would be; the view catches up with
+  // them before its first frame rather than after it.
   if (Form1) EnterPoints(*Form1, Points);
+  if (PassView) PassView->ShowPending();
   return Application->Run();
 }

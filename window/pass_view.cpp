@@ -6,7 +6,6 @@
 #include "window/main_form.h"
 #include "window/pass_picture.h"
 #include "window/program.h"
-#include "window/side_window.h"
 #include "window/typed_point.h"
 
 #include <algorithm>
@@ -74,6 +73,7 @@ std::string_view TPassView::StoredLayout() const {
 
 // The captions are the user's language; the layout keeps the English for the designer.
 void TPassView::FormCreate(TObject *) {
+  SetCaption(Tr("Passes"));
   PassFirst->SetCaption(Tr("First"));
   PassPrev->SetCaption(Tr("Previous"));
   PassNext->SetCaption(Tr("Next"));
@@ -210,7 +210,12 @@ void TPassView::ShowPending() {
   std::vector<THistoryEntry> Entered;
   Entered.swap(FPending);
   const size_t Before = FHistory.size();
-  FHistory.insert(FHistory.end(), Entered.begin(), Entered.end());
+  // The first ones are taken whole, a replayed file's with them: memory first touched costs
+  // more than the work on it.
+  if (FHistory.empty())
+    FHistory.swap(Entered);
+  else
+    FHistory.insert(FHistory.end(), Entered.begin(), Entered.end());
   // The list shows the latest segments, ShownHistory of them at least and twice that at most,
   // so that a long session neither slows the list nor grows it without end; the points of all
   // of them are kept for "Copy points".
@@ -222,7 +227,7 @@ void TPassView::ShowPending() {
   for (size_t I = From; I < FHistory.size(); ++I)
     PassHistory->AddItem(HistoryText(I + 1, FHistory[I].Segment));
   PassHistory->SetItemIndex(static_cast<int>(FHistory.size() - 1 - FShownFrom));
-  ShowSegment(Entered.back().Segment, Entered.back().Area);
+  ShowSegment(FHistory.back().Segment, FHistory.back().Area);
 }
 
 void TPassView::ShowSegment(const TSegment &Segment, const TRect &Area) {
@@ -239,7 +244,7 @@ void TPassView::ShowSegment(const TSegment &Segment, const TRect &Area) {
 // The step's picture, then the lens from the same step's scene without the markers.
 void TPassView::Draw() {
   DrawPassStep(*PassesPicture->Canvas(), FSteps, FStep, FRegions);
-  TBitmap Scene(PassesPicture->Width(), PassesPicture->Height());
+  TBitmap Scene(PassesPicture->PictureWidth(), PassesPicture->PictureHeight());
   TCanvas SceneCanvas(Scene);
   DrawStepScene(SceneCanvas, FSteps, FStep);
   DrawMagnifier(*PassMagnifier->Canvas(), Scene, FSteps, FStep);
@@ -254,8 +259,11 @@ void TPassView::Draw() {
   PassTrace->SetMarkedLines(First, LineCount(Step.Text));
 }
 
+// Where the screen has no room for the whole view beside the form, the step picture gives up
+// width: the view takes the room at the form's right (a smaller step picture, wrapped lines),
+// and what is still too tall scrolls.
 void TPassView::PlaceBeside(const TForm &Main) {
-  PlaceFormBeside(*this, Main);
+  TForm::PlaceBeside(Main, *PassesPicture);
 }
 
 void TPassView::CreatePointEntry() {

@@ -69,7 +69,8 @@ public:
   // as a press on Form. The form itself is left as it is.
   void Watch(TForm1 &Form);
   // Called when a press leaves a segment waiting and none was before it; it must see that
-  // ShowPending runs later (the page: at its next animation frame). Null: it runs at once.
+  // ShowPending runs later (the page: at its next animation frame; the desktop: once the input
+  // already waiting is handled). Null: it runs at once.
   std::function<void()> OnPending;
   // Adds every waiting segment to the history, in the order entered, and shows the last from
   // its first step, once however many presses came before.
@@ -103,7 +104,7 @@ public:
   // cliptrace --points's input for them: "X Y" a line.
   static std::string PointsText(const std::vector<TPoint> &Points);
   // Puts the view where its layout wants it, at the right of Main, or elsewhere on Main's
-  // screen if it would stick out there (PlaceBeside).
+  // screen if it would stick out there, fitted to the room there is (TForm::PlaceBeside).
   void PlaceBeside(const TForm &Main);
 
 protected:

@@ -3,7 +3,6 @@
 #include "trace/practice_answer.h"
 #include "trace/translation.h"
 #include "window/practice_picture.h"
-#include "window/side_window.h"
 
 #include <random>
 #include <vector>
@@ -80,6 +79,9 @@ void TPracticeView::FormCreate(TObject *) {
   PracticeAnswer->SetAccessibleName(Tr("Answer"));
   PracticeFeedback->SetAccessibleName(Tr("Feedback"));
   PracticeScore->SetAccessibleName(Tr("Score"));
+  // The toolkit wraps the long lines, at the width the layout is fitted to.
+  for (TLabel *Label : {PracticeHeading, PracticeQuestion, PracticeFeedback, PracticeScore})
+    Label->SetWordWrap(true);
   // Said once a step through the question and the feedback; these are read when visited.
   PracticeScore->SetAnnounced(false);
   PracticeHeading->SetAnnounced(false);
@@ -109,18 +111,15 @@ void TPracticeView::ShowQuestion() {
   const TPracticeSession &S = *FSession;
   FSteps = PassSteps(S.Trace());
   PracticeHeading->SetCaption(
-      Fitted(*PracticeHeading,
-             Format(Tr("Seed {0}, segment {1}: line {2} of the exercise set of seed {3}"),
-                    {std::to_string(S.Seed()), std::to_string(S.Number()),
-                     std::to_string(S.Dealt().Line), std::to_string(S.Dealt().SetSeed)})));
+      Format(Tr("Seed {0}, segment {1}: line {2} of the exercise set of seed {3}"),
+             {std::to_string(S.Seed()), std::to_string(S.Number()), std::to_string(S.Dealt().Line),
+              std::to_string(S.Dealt().SetSeed)}));
   const TPracticeQuestion &Q = S.Question();
   PracticeQuestion->SetData("kind", QuestionKindName(Q.Kind));
   PracticeQuestion->SetData("segment", SegmentFigures(S.Trace().Source));
-  PracticeQuestion->SetCaption(
-      Fitted(*PracticeQuestion,
-             S.Done() ? std::string(Tr("The segment is done: Enter or \"Next segment\" deals "
-                                       "the next one."))
-                      : QuestionText(S.Trace(), Q)));
+  PracticeQuestion->SetCaption(S.Done() ? std::string(Tr("The segment is done: Enter or "
+                                                         "\"Next segment\" deals the next one."))
+                                        : QuestionText(S.Trace(), Q));
   const std::vector<TPracticeAnswer> Options =
       S.Done() ? std::vector<TPracticeAnswer>{} : Choices(Q.Kind);
   const std::array<TButton *, 4> Buttons = ChoiceButtons();
@@ -130,7 +129,7 @@ void TPracticeView::ShowQuestion() {
     Buttons[I]->SetHidden(I >= Options.size());
   }
   DrawPracticeStep(*PracticePicture->Canvas(), FSteps, S.Questions(), S.At());
-  PracticeScore->SetCaption(Fitted(*PracticeScore, S.ScoreText()));
+  PracticeScore->SetCaption(S.ScoreText());
   PracticeScore->SetData("right", std::to_string(S.AllRight()));
   PracticeScore->SetData("finished", std::to_string(S.Finished()));
 }
@@ -140,7 +139,7 @@ void TPracticeView::Say(const TPracticeFeedback &Feedback) {
   std::string Faults;
   for (const std::string &Name : Feedback.Faults) Faults += (Faults.empty() ? "" : " ") + Name;
   PracticeFeedback->SetData("fault", Faults);
-  PracticeFeedback->SetCaption(Fitted(*PracticeFeedback, Feedback.Text));
+  PracticeFeedback->SetCaption(Feedback.Text);
 }
 
 // The answer's feedback, then the question it leads to, each announced in that order; a right
@@ -217,53 +216,5 @@ void TPracticeView::PracticeLevelClick(TObject *) {
 }
 
 void TPracticeView::PlaceBeside(const TForm &Main) {
-  PlaceFormBeside(*this, Main);
-}
-
-// The labels draw in the form's font, which the picture's canvas has too; a few pixels are left
-// for the toolkit's own margin.
-std::string TPracticeView::Fitted(const TLabel &Label, std::string_view Text) const {
-  const TCanvas &Canvas = *PracticePicture->Canvas();
-  return Wrapped(Text, Label.Width() - 4,
-                 [&Canvas](const std::string &Piece) { return Canvas.TextWidth(Piece); });
-}
-
-// Each word is measured once, a line's width summed from its words and blanks: one text
-// measure costs the page a call out to the browser.
-std::string TPracticeView::Wrapped(std::string_view Text, int Width,
-                                   const std::function<int(const std::string &)> &Measure) {
-  const int Blank = Measure(" ");
-  std::string Out;
-  for (size_t Start = 0; Start <= Text.size();) {
-    size_t End = Text.find('\n', Start);
-    if (End == std::string_view::npos) End = Text.size();
-    const std::string_view Line = Text.substr(Start, End - Start);
-    const size_t Indent = std::min(Line.find_first_not_of(' '), Line.size());
-    std::string Piece(Line.substr(0, Indent));
-    const int IndentWidth = static_cast<int>(Indent) * Blank;
-    int PieceWidth = IndentWidth;
-    bool Empty = true; // no word in Piece yet
-    for (size_t At = Indent; At < Line.size();) {
-      size_t Stop = Line.find(' ', At);
-      if (Stop == std::string_view::npos) Stop = Line.size();
-      const std::string Word(Line.substr(At, Stop - At));
-      At = Stop + 1;
-      if (Word.empty()) continue;
-      const int WordWidth = Measure(Word);
-      if (!Empty && PieceWidth + Blank + WordWidth > Width) {
-        Out += Piece + "\n";
-        Piece.assign(Indent, ' ');
-        PieceWidth = IndentWidth;
-        Empty = true;
-      }
-      Piece += (Empty ? "" : " ") + Word;
-      PieceWidth += (Empty ? 0 : Blank) + WordWidth;
-      Empty = false;
-    }
-    Out += Piece;
-    if (End == Text.size()) break;
-    Out += "\n";
-    Start = End + 1;
-  }
-  return Out;
+  TForm::PlaceBeside(Main, *PracticePicture);
 }

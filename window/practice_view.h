@@ -15,7 +15,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,14 +58,9 @@ public:
   static uint64_t NewSeed();
   bool Started() const { return FSession != nullptr; }
   const TPracticeSession &Session() const { return *FSession; }
-  // Where the layout wants it, at the right of Main, or elsewhere on Main's screen.
+  // Where the layout wants it, at the right of Main, or fitted into the room beside it
+  // (TForm::PlaceBeside), the picture giving up width.
   void PlaceBeside(const TForm &Main);
-
-  // The lines as a label Width pixels wide shows them: each cut at blanks into pieces no wider
-  // than Width by Measure, but for a single word wider still, each piece of an indented line
-  // keeping its indent.
-  static std::string Wrapped(std::string_view Text, int Width,
-                             const std::function<int(const std::string &)> &Measure);
 
 protected:
   void Publish(TPublished &P) override;
@@ -77,8 +71,6 @@ private:
   void Say(const TPracticeFeedback &Feedback);
   void ShowQuestion();
   std::array<TButton *, 4> ChoiceButtons() const;
-  // Text wrapped to Label's width in the form's font.
-  std::string Fitted(const TLabel &Label, std::string_view Text) const;
 
   std::unique_ptr<TPracticeSession> FSession;
   TPassSteps FSteps; // the current segment's, for its picture

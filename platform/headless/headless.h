@@ -1,13 +1,13 @@
 // The headless backend: everything in memory, no toolkit, no display. It lets the form, the
 // layout's binding and the program's handlers run in unit tests and records what they asked.
 //
-// Implemented: every element, bounds, parents, texts, labels' marked lines and whether they
-// are announced, list boxes' items and selection, the clipboard (recorded), accessible names,
-// the look, the focus order, show, hide and end, timers (they run when a test ticks them,
-// HeadlessTick), the pictures' changed boxes, text metrics (a fixed pitch, see HeadlessAdvance),
-// system colours (the desktop toolkit's default palette, so that pictures match the desktop's
-// outside the text), starting, a run that delivers scripted events, and failures (recorded,
-// and written to standard error).
+// Implemented: every element, bounds, parents, texts, labels' marked lines, whether they
+// are announced and whether they wrap, whether a form scrolls, list boxes' items and
+// selection, the clipboard (recorded), accessible names, the look, the focus order, show, hide
+// and end, timers (they run when a test ticks them, HeadlessTick), the pictures' changed
+// boxes, text metrics (a fixed pitch, see HeadlessAdvance), system colours (the desktop
+// toolkit's default palette, so that pictures match the desktop's outside the text), starting,
+// a run that delivers scripted events, and failures (recorded, and written to standard error).
 // Left out: drawing glyphs (text is recorded, its cell is filled by the library as on every
 // backend, and no pixel of ink is set), because glyphs are a font engine's and no test here
 // may depend on one; keys, focus moves and pointer capture, which are the toolkits' own and
@@ -38,6 +38,7 @@ struct TNativeControl {
   std::string Text, AccessibleName, AccessibleDescription;
   // A form's.
   TFormBorderStyle BorderStyle = bsSizeable;
+  bool AutoScroll = false;
   int ScreenLeft = 0, ScreenTop = 0;
   TColor Color = clBtnFace;
   TFont Font;
@@ -49,8 +50,9 @@ struct TNativeControl {
   int MarkedFirst = 0, MarkedCount = 0;
   // A text field's: whether its whole text is selected (set by a select-all, cleared by typing).
   bool Selected = false;
-  // A label's: whether its new texts are said.
+  // A label's: whether its new texts are said, and whether its long lines wrap.
   bool Announced = true;
+  bool WordWrap = false;
   // A list box's items and selected item (-1: none).
   std::vector<std::string> Items;
   int ItemIndex = -1;
@@ -97,6 +99,8 @@ void HeadlessTick();
 // The headless font: a fixed pitch, half the line a character, and the line 13 pixels for
 // the form's 8-point font (13/11 of the em).
 int HeadlessLineHeight(const TFont &Font);
+// A vertical scroll bar's width, as the desktop toolkit's default style has it.
+inline constexpr int HeadlessScrollBarWidth = 16;
 int HeadlessAdvance(const TFont &Font);
 
 class TEdit;

@@ -83,6 +83,10 @@ void NativeSetAnnounced(TNativeControl &Label, bool Announced) {
   Label.Announced = Announced;
 }
 
+void NativeSetWordWrap(TNativeControl &Label, bool Wrap) {
+  Label.WordWrap = Wrap;
+}
+
 namespace {
 
 std::vector<TNativeTimer *> &Timers() {
@@ -125,6 +129,15 @@ void NativeSetBorderStyle(TNativeControl &Form, TFormBorderStyle Style) {
 
 void NativeSetClientSize(TNativeControl &Form, TFormBorderStyle, int Width, int Height) {
   Form.Width = Width, Form.Height = Height;
+}
+
+void NativeSetAutoScroll(TNativeControl &Form, bool Scroll) {
+  Form.AutoScroll = Scroll;
+}
+
+// The desktop toolkit's default style's.
+int NativeScrollBarWidth(const TNativeControl &) {
+  return HeadlessScrollBarWidth;
 }
 
 void NativeSetScreenPosition(TNativeControl &Form, int Left, int Top) {

@@ -51,7 +51,9 @@ void NativeSetBounds(TNativeControl &E, int Left, int Top, int Width, int Height
 }
 
 void NativeSetParent(TNativeControl &E, TNativeControl *Parent, const std::string &) {
-  E.Widget->setParent(Parent ? Parent->Widget : nullptr);
+  QWidget *Host = nullptr;
+  if (Parent) Host = Parent->Kind == TElementKind::Form ? FormHost(Parent->Widget) : Parent->Widget;
+  E.Widget->setParent(Host);
 }
 
 void NativeSetText(TNativeControl &E, const std::string &Text) {

@@ -13,10 +13,14 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformwindow.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -50,10 +54,105 @@ TShiftState ShiftOf(const QKeyEvent &Event) {
   return Shift;
 }
 
+// What a scrolled form's elements stand on, inside its scroll area: as large as their bounding
+// box with the margins at its left and top repeated at its right and bottom, and transparent,
+// so the form's face shows behind them. Its elements' keys pass the form first, and the presses
+// and moves that reach it go to the pictures by their rule, as on an unscrolled form.
+class FormContent final : public QWidget {
+public:
+  explicit FormContent(QObject &KeyFilter) : FKeyFilter(KeyFilter) { setMouseTracking(true); }
+
+  void Fit() {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool Any = false;
+    for (QObject *O : children()) {
+      auto *W = qobject_cast<QWidget *>(O);
+      if (!W || W->isWindow()) continue;
+      Left = Any ? std::min(Left, W->x()) : W->x();
+      Top = Any ? std::min(Top, W->y()) : W->y();
+      Right = std::max(Right, W->x() + W->width());
+      Bottom = std::max(Bottom, W->y() + W->height());
+      Any = true;
+    }
+    const QSize Size(Right + std::max(0, Left), Bottom + std::max(0, Top));
+    if (Size != size()) resize(Size);
+  }
+
+protected:
+  void childEvent(QChildEvent *Event) override {
+    if (Event->added() && Event->child()->isWidgetType()) {
+      Event->child()->installEventFilter(&FKeyFilter);
+      Event->child()->installEventFilter(this);
+    }
+    QWidget::childEvent(Event);
+    if (Event->added() || Event->removed()) Fit();
+  }
+  bool eventFilter(QObject *Watched, QEvent *Event) override {
+    if (Watched->parent() == this &&
+        (Event->type() == QEvent::Move || Event->type() == QEvent::Resize))
+      Fit();
+    return QWidget::eventFilter(Watched, Event);
+  }
+  void mousePressEvent(QMouseEvent *Event) override {
+    if (!DeliverPicturePress(window(), *Event)) QWidget::mousePressEvent(Event);
+  }
+  void mouseDoubleClickEvent(QMouseEvent *Event) override {
+    if (!DeliverPicturePress(window(), *Event)) QWidget::mouseDoubleClickEvent(Event);
+  }
+  void mouseReleaseEvent(QMouseEvent *Event) override {
+    DeliverPictureRelease(window(), *Event);
+    QWidget::mouseReleaseEvent(Event);
+  }
+  void mouseMoveEvent(QMouseEvent *Event) override {
+    DeliverPictureMove(window(), this, *Event);
+    QWidget::mouseMoveEvent(Event);
+  }
+
+private:
+  QObject &FKeyFilter;
+};
+
 class FormWidget final : public QWidget {
 public:
   // Moves are followed for the pictures: see mousePressEvent.
   explicit FormWidget(TForm &Form) : FForm(Form) { setMouseTracking(true); }
+
+  // Where the form's elements go: the scrolled content, or the form itself.
+  QWidget *Host() { return Content ? static_cast<QWidget *>(Content) : this; }
+
+  // The elements move onto a content area that a scroll area without a frame of its own shows;
+  // the area takes no focus, so Tab goes on among the elements, and it scrolls to each one that
+  // takes the focus. Scroll bars only where the content does not fit.
+  void SetScrolling(bool On) {
+    if (On == (Content != nullptr)) return;
+    QWidget *From = Host();
+    QWidget *To = this;
+    if (On) {
+      Area = new QScrollArea(this);
+      Area->setFrameShape(QFrame::NoFrame);
+      Area->setFocusPolicy(Qt::NoFocus);
+      Area->setWidgetResizable(false);
+      Area->viewport()->setAutoFillBackground(false);
+      Content = new FormContent(*this);
+      Area->setWidget(Content);
+      Content->setAutoFillBackground(false); // setWidget sets it
+      Area->setGeometry(rect());
+      To = Content;
+    }
+    for (QObject *O : From->children())
+      if (auto *W = qobject_cast<QWidget *>(O); W && W != Area && !W->isWindow()) {
+        const bool Shown = W->isVisibleTo(From);
+        W->setParent(To);
+        W->setVisible(Shown);
+      }
+    if (!On) {
+      delete Area;
+      Area = nullptr;
+      Content = nullptr;
+    } else {
+      Content->Fit();
+    }
+  }
 
   // The face colour, resolved at each paint, as system colours are.
   TColor Face = clBtnFace;
@@ -76,6 +175,10 @@ public:
 protected:
   void paintEvent(QPaintEvent *Event) override {
     QPainter(this).fillRect(Event->rect(), QColor::fromRgb(ColorToPixel(Face)));
+  }
+  void resizeEvent(QResizeEvent *Event) override {
+    if (Area) Area->setGeometry(rect());
+    QWidget::resizeEvent(Event);
   }
   // Neither button is a default button, so Enter clicks whichever has the focus, as Space
   // does; Escape and every other key do nothing here.
@@ -148,12 +251,26 @@ private:
 
   TForm &FForm;
   std::optional<QPoint> ScreenPosition;
+  QScrollArea *Area = nullptr;
+  FormContent *Content = nullptr;
 };
 
 } // namespace
 
 QWidget *NewFormWidget(TForm &Form) {
   return new FormWidget(Form);
+}
+
+QWidget *FormHost(QWidget *Form) {
+  return static_cast<FormWidget *>(Form)->Host();
+}
+
+int NativeScrollBarWidth(const TNativeControl &Form) {
+  return Form.Widget->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Form.Widget);
+}
+
+void NativeSetAutoScroll(TNativeControl &Form, bool Scroll) {
+  static_cast<FormWidget *>(Form.Widget)->SetScrolling(Scroll);
 }
 
 void NativeSetBorderStyle(TNativeControl &Form, TFormBorderStyle Style) {

@@ -30,9 +30,33 @@ public:
   // while straddling the edge, so the box grows by one pixel there.
   void Changed(const TRect &Box) {
     QRect R(Box.Left, Box.Top, Box.Right - Box.Left, Box.Bottom - Box.Top);
-    if (devicePixelRatioF() != 1.0) R.adjust(-1, -1, 1, 1);
+    if (Stretched()) {
+      // The box on the control, widened to whole logical pixels, and the stretched copy redone.
+      const double Kx = PerLogicalX(), Ky = PerLogicalY();
+      R = QRect(QPoint(static_cast<int>(std::floor(Box.Left / Kx)) - 1,
+                       static_cast<int>(std::floor(Box.Top / Ky)) - 1),
+                QPoint(static_cast<int>(std::ceil(Box.Right / Kx)),
+                       static_cast<int>(std::ceil(Box.Bottom / Ky))));
+      Smooth = QImage();
+    } else if (devicePixelRatioF() != 1.0) {
+      R.adjust(-1, -1, 1, 1);
+    }
     Dirty |= R & rect();
     update(Dirty);
+  }
+
+  // Picture pixels to a logical pixel of the control, along each axis: 1 unless stretched.
+  bool Stretched() const {
+    return FImage.PictureWidth() != width() || FImage.PictureHeight() != height();
+  }
+  double PerLogicalX() const { return width() > 0 ? double(FImage.PictureWidth()) / width() : 1; }
+  double PerLogicalY() const {
+    return height() > 0 ? double(FImage.PictureHeight()) / height() : 1;
+  }
+  // Whether a picture pixel is one of the picture's.
+  bool Holds(const QPoint P) const {
+    return P.x() >= 0 && P.y() >= 0 && P.x() < FImage.PictureWidth() &&
+           P.y() < FImage.PictureHeight();
   }
 
   // The picture pixel shown by the device pixel that the press's unrounded position lies on.
@@ -41,8 +65,8 @@ public:
   QPoint PixelAt(const QPointF At) const {
     const double Scale = window()->devicePixelRatioF();
     const QPoint Origin = mapTo(window(), QPoint(0, 0));
-    return {PicturePixelAt(DevicePixelOf(At.x(), Scale), Scale, Origin.x()),
-            PicturePixelAt(DevicePixelOf(At.y(), Scale), Scale, Origin.y())};
+    return {ShownPixel(DevicePixelOf(At.x(), Scale), Scale, Origin.x(), PerLogicalX()),
+            ShownPixel(DevicePixelOf(At.y(), Scale), Scale, Origin.y(), PerLogicalY())};
   }
 
   // Enters the press at the picture pixel under it, which may lie outside while captured.
@@ -76,9 +100,11 @@ protected:
     const QImage View(reinterpret_cast<const uchar *>(Bitmap->Bits()), Bitmap->Width(),
                       Bitmap->Height(), QImage::Format_RGB32);
     const double Scale = devicePixelRatioF();
-    if (Scale == 1.0) {
+    if (Scale == 1.0 && !Stretched()) {
       const QRect R = Event->rect() & View.rect();
       Painter.drawImage(R.topLeft(), View, R);
+    } else if (Scale / PerLogicalX() < 1.0 || Scale / PerLogicalY() < 1.0) {
+      PaintShrunk(Painter, View, Scale);
     } else {
       PaintScaled(Painter, View, Event->rect(), Scale);
     }
@@ -93,6 +119,25 @@ protected:
   void leaveEvent(QEvent *) override { Leave(); }
 
 private:
+  // The picture pixel that device pixel Device shows along an axis (qt_press.h).
+  static int ShownPixel(double Device, double Scale, int Origin, double PerLogical) {
+    return PerLogical == 1.0 ? PicturePixelAt(Device, Scale, Origin)
+                             : StretchedPixelAt(Device, Scale, Origin, PerLogical);
+  }
+
+  // Fewer device pixels than picture pixels: each device pixel is the average of the picture
+  // pixels it covers (Qt's smooth scaling), so a one-pixel line stays as a paler one instead of
+  // dropping out. The stretched copy is made once for each change of the picture or the size.
+  void PaintShrunk(QPainter &Painter, const QImage &View, double Scale) {
+    const QSize Device(static_cast<int>(std::lround(width() * Scale)),
+                       static_cast<int>(std::lround(height() * Scale)));
+    if (Smooth.size() != Device) {
+      Smooth = View.scaled(Device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      Smooth.setDevicePixelRatio(Scale);
+    }
+    Painter.drawImage(QPointF(0, 0), Smooth);
+  }
+
   // Every device pixel in the area gets the one picture pixel it shows by the rule presses
   // follow: no smoothing, no seams between repainted boxes, whatever the factor.
   void PaintScaled(QPainter &Painter, const QImage &View, const QRect &Area, double Scale) {
@@ -104,12 +149,13 @@ private:
     const int Y1 = static_cast<int>(std::ceil((Area.bottom() + 1 + Origin.y()) * Scale));
     if (X1 <= X0 || Y1 <= Y0) return;
     std::vector<int> Column(static_cast<size_t>(X1 - X0));
+    const double Kx = PerLogicalX(), Ky = PerLogicalY();
     for (int X = X0; X < X1; ++X)
       Column[static_cast<size_t>(X - X0)] =
-          std::clamp(PicturePixelAt(X, Scale, Origin.x()), 0, View.width() - 1);
+          std::clamp(ShownPixel(X, Scale, Origin.x(), Kx), 0, View.width() - 1);
     QImage Block(X1 - X0, Y1 - Y0, QImage::Format_RGB32);
     for (int Y = Y0; Y < Y1; ++Y) {
-      const int Row = std::clamp(PicturePixelAt(Y, Scale, Origin.y()), 0, View.height() - 1);
+      const int Row = std::clamp(ShownPixel(Y, Scale, Origin.y(), Ky), 0, View.height() - 1);
       const auto *Source = reinterpret_cast<const QRgb *>(View.constScanLine(Row));
       auto *Target = reinterpret_cast<QRgb *>(Block.scanLine(Y - Y0));
       for (size_t I = 0; I < Column.size(); ++I) Target[I] = Source[Column[I]];
@@ -144,6 +190,7 @@ private:
 
   TImage &FImage;
   QRect Dirty;
+  QImage Smooth; // the stretched copy a shrunk picture shows; null when stale
 };
 
 std::vector<ImageWidget *> PicturesOf(QWidget *Window) {
@@ -164,7 +211,7 @@ bool DeliverPicturePress(QWidget *Window, const QMouseEvent &Event) {
     // A release that never arrived (the grab broken, the window gone away meanwhile).
     if (!(Event.buttons() & Qt::LeftButton)) P->Captured = false;
     if (P->Captured) Holder = P;
-    if (P->rect().contains(P->PixelUnder(Event))) Over = P;
+    if (P->Holds(P->PixelUnder(Event))) Over = P;
   }
   if (Over && Event.button() == Qt::LeftButton) Over->Captured = true;
   ImageWidget *Target = Over ? Over : Holder;
@@ -189,7 +236,7 @@ void DeliverPictureMove(QWidget *Window, QWidget *Receiver, const QMouseEvent &E
   for (ImageWidget *P : Pictures) {
     if (!(Event.buttons() & Qt::LeftButton)) P->Captured = false;
     if (P->Captured) Holder = P;
-    if (P->rect().contains(P->PixelAt(At))) Over = P;
+    if (P->Holds(P->PixelAt(At))) Over = P;
   }
   ImageWidget *Target = Holder ? Holder : Over;
   for (ImageWidget *P : Pictures)

@@ -25,6 +25,12 @@ public:
     MarkedFirst = First, MarkedCount = Count;
     Render();
   }
+  // Rich text keeps its spaces with pre, and wraps at them with pre-wrap.
+  void Wrap(bool On) {
+    Wrapped = On;
+    setWordWrap(On);
+    Render();
+  }
 
 private:
   // Qt 6.4 has no event that asks for a polite announcement, and a QLabel offers assistive
@@ -36,7 +42,8 @@ private:
   void Announce() { setAccessibleDescription(Lines.join(QLatin1Char('\n'))); }
 
   void Render() {
-    QString Html = QStringLiteral("<div style=\"white-space:pre\">");
+    QString Html = Wrapped ? QStringLiteral("<div style=\"white-space:pre-wrap\">")
+                           : QStringLiteral("<div style=\"white-space:pre\">");
     for (int I = 0; I < Lines.size(); ++I) {
       const QString Line = Lines[I].toHtmlEscaped();
       const bool Marked = I >= MarkedFirst && I < MarkedFirst + MarkedCount;
@@ -48,6 +55,7 @@ private:
 
   QStringList Lines;
   int MarkedFirst = 0, MarkedCount = 0;
+  bool Wrapped = false;
 };
 
 } // namespace
@@ -66,4 +74,8 @@ void NativeSetMarkedLines(TNativeControl &Label, int First, int Count) {
 
 void NativeSetAnnounced(TNativeControl &Label, bool Announced) {
   static_cast<LabelWidget *>(Label.Widget)->Announced = Announced;
+}
+
+void NativeSetWordWrap(TNativeControl &Label, bool Wrap) {
+  static_cast<LabelWidget *>(Label.Widget)->Wrap(Wrap);
 }

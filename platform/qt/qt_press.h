@@ -24,6 +24,14 @@ inline int PicturePixelAt(double Device, double Scale, double Origin) {
   return static_cast<int>(std::clamp(Logical, -1e9, 1e9));
 }
 
+// The same for a picture stretched to other bounds than its bitmap's, PerLogical picture pixels
+// to a logical pixel along this axis: the picture pixel whose stretched square holds the device
+// pixel's centre, a centre on the line going to the one before.
+inline int StretchedPixelAt(double Device, double Scale, double Origin, double PerLogical) {
+  const double Picture = std::ceil(((Device + 0.5) / Scale - Origin) * PerLogical) - 1;
+  return static_cast<int>(std::clamp(Picture, -1e9, 1e9));
+}
+
 // The device pixel a position in logical units lies on, when the system reports whole device
 // pixels and the toolkit has divided them by Scale.
 inline double DevicePixelOf(double Logical, double Scale) {

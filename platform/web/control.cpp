@@ -53,8 +53,18 @@ void NativeSetMarkedLines(TNativeControl &Label, int First, int Count) {
   clipdemo_dom_set_marked(Label.Element, First, Count);
 }
 
+void NativeSetWordWrap(TNativeControl &Label, bool Wrap) {
+  clipdemo_dom_set_wrap(Label.Element, Wrap ? 1 : 0);
+}
+
 void NativeSetAnnounced(TNativeControl &Label, bool Announced) {
   clipdemo_dom_set_attribute(Label.Element, "aria-live", Announced ? "polite" : "off");
+}
+
+// The page scrolls itself: a form's block keeps its elements where they are.
+void NativeSetAutoScroll(TNativeControl &, bool) {}
+int NativeScrollBarWidth(const TNativeControl &) {
+  return 0;
 }
 
 // The page lays its forms out in its own flow; no screen bounds them.

@@ -29,6 +29,9 @@ EM_JS(void, clipdemo_dom_select_all, (int Edit), {
 EM_JS(void, clipdemo_dom_set_marked, (int Label, int First, int Count), {
   ClipDemoPage.setMarked(Label, First, Count);
 });
+EM_JS(void, clipdemo_dom_set_wrap, (int Label, int Wrap), {
+  ClipDemoPage.setWrap(Label, Wrap);
+});
 EM_JS(void, clipdemo_dom_list_add, (int List, const char *Item), {
   ClipDemoPage.listAdd(List, UTF8ToString(Item));
 });

@@ -20,6 +20,8 @@ int clipdemo_dom_edit_text(int Edit, char *Buffer, int Size);
 void clipdemo_dom_select_all(int Edit);
 // A label's lines First .. First + Count - 1 bold.
 void clipdemo_dom_set_marked(int Label, int First, int Count);
+// A label's long lines wrapped at spaces, or kept on one line and cut off.
+void clipdemo_dom_set_wrap(int Label, int Wrap);
 // A list box's item added at the end, all items removed, the item Index selected (-1: none).
 void clipdemo_dom_list_add(int List, const char *Item);
 void clipdemo_dom_list_clear(int List);

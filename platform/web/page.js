@@ -325,6 +325,9 @@ var ClipDemoPage = (function () {
       labels.set(handle, { first, count });
       markLines(handle, elements[handle]);
     },
+    setWrap(handle, wrap) {
+      elements[handle].style.whiteSpace = wrap ? "pre-wrap" : "pre";
+    },
     // Changes made outside an event the page delivered (at an animation frame): put on the
     // canvases once the program's code running now returns, before the frame is drawn.
     flushSoon() {

@@ -14,6 +14,7 @@ The program is taken from $CLIPDEMO_PROGRAM.
 """
 
 import ctypes
+import json
 import os
 import re
 import select
@@ -30,6 +31,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from polling import wait_for  # noqa: E402
 
 PROGRAM = os.environ.get("CLIPDEMO_PROGRAM", "")
+# Reads the program's controls over the accessibility bus; Debian's python3 has its binding.
+A11Y_EXTENTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "a11y_extents.py")
 ARTIFACTS = os.environ.get("CLIPDEMO_E2E_ARTIFACTS", os.path.join(os.getcwd(), "e2e-artifacts"))
 
 WHITE, BLACK, CREAM = (255, 255, 255), (0, 0, 0), (255, 251, 240)
@@ -68,10 +71,11 @@ def stop_group(process, grace=5.0):
 
 
 class Screen:
-    """An X server, with a window manager unless asked not to."""
+    """An X server, with a window manager unless asked not to, and with a session bus whose
+    accessibility bus the programs started on it join if asked."""
 
-    def __init__(self, wm=True, name="screen", size="1920x1200"):
-        self.xvfb = self.wm = None
+    def __init__(self, wm=True, name="screen", size="1920x1200", a11y=False):
+        self.xvfb = self.wm = self.bus = None
         self.size = size
         self.logs = tempfile.mkdtemp(prefix="clipdemo-e2e-")
         self.name = name
@@ -89,12 +93,17 @@ class Screen:
                 self._wait_for_clients()
                 if wm:
                     self._start_wm()
+                if a11y:
+                    self._start_bus()
                 return
             except (RuntimeError, TimeoutError) as e:
                 self._note("attempt %d failed: %s" % (attempt, e))
+                stop_group(self.bus)
+                if self.bus is not None:
+                    self.bus.stdout.close()
                 stop_group(self.wm)
                 stop_group(self.xvfb)
-                self.wm = self.xvfb = None
+                self.wm = self.xvfb = self.bus = None
                 if attempt == 3:
                     self.keep_logs()
                     self.close()
@@ -170,6 +179,26 @@ class Screen:
                                                         "_NET_SUPPORTING_WM_CHECK")
         wait_for(ready, START_TIMEOUT, "the window manager")
 
+    def _start_bus(self):
+        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                    stderr=subprocess.DEVNULL, text=True, preexec_fn=die_with_parent)
+        ready, _, _ = select.select([self.bus.stdout], [], [], START_TIMEOUT)
+        address = self.bus.stdout.readline().strip() if ready else ""
+        if not address:
+            raise RuntimeError("the session bus gave no address")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        # The accessibility bus up before any program starts, so that each joins it.
+        subprocess.run(["/usr/bin/python3", A11Y_EXTENTS, "--wake"], env=self.env, check=True,
+                       capture_output=True, timeout=START_TIMEOUT)
+
+    def extents(self, app, *names):
+        """Each named control's box, its parent's and its grandparent's, on the screen."""
+        result = subprocess.run(["/usr/bin/python3", A11Y_EXTENTS, app, *names], env=self.env,
+                                capture_output=True, text=True, timeout=60)
+        return json.loads(result.stdout or "{}")
+
     def run(self, *args, check=False):
         result = subprocess.run(args, env=self.env, capture_output=True, text=True, check=check)
         return result.stdout
@@ -186,6 +215,9 @@ class Screen:
         stop_group(self.xvfb)
 
     def close(self):
+        stop_group(self.bus)
+        if self.bus is not None:
+            self.bus.stdout.close()
         stop_group(self.wm)
         stop_group(self.xvfb)
         shutil.rmtree(self.logs, ignore_errors=True)
@@ -329,7 +361,8 @@ class E2E(unittest.TestCase):
     def screenshot(self):
         os.makedirs(ARTIFACTS, exist_ok=True)
         path = os.path.join(ARTIFACTS, self.id().split(".")[-1] + ".png")
-        xwd = subprocess.run(["xwd", "-root", "-silent"], env=SCREEN.env, capture_output=True).stdout
+        screen = getattr(self, "shots", None) or SCREEN
+        xwd = subprocess.run(["xwd", "-root", "-silent"], env=screen.env, capture_output=True).stdout
         with tempfile.NamedTemporaryFile(suffix=".xwd") as f:
             f.write(xwd)
             f.flush()
@@ -880,6 +913,78 @@ class E2E(unittest.TestCase):
             p.stop()
         finally:
             small.close()
+
+    @staticmethod
+    def frame(screen, window):
+        """A window's frame, (left, top, right, bottom) on the screen."""
+        info = screen.run("xwininfo", "-id", window)
+        x, y, w, h = (int(re.search(r"%s:\s+(-?\d+)" % f, info).group(1)) for f in (
+            "Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+        extents = screen.run("xprop", "-id", window, "_NET_FRAME_EXTENTS").split("=")[-1]
+        left, right, top, bottom = map(int, re.findall(r"\d+", extents))
+        return x - left, y - top, x + w + right, y + h + bottom
+
+    # The pass view on the screens a class meets: a large one, a laptop's, and a projector's at
+    # twice the scale. Its frame stays on the screen's work area: at the window's right on the
+    # large screen, as ever; beside the window and clear of it on the laptop's; over it on the
+    # projector's, where what does not fit scrolls. On the first two the magnifier and the
+    # step's lines lie wholly in the part of the view shown. Under a Russian locale the view's
+    # title is Russian.
+    VIEW_SCREENS = [("1920x1200", 1, "C.UTF-8", "Passes"), ("1366x768", 1, "C.UTF-8", "Passes"),
+                    ("1920x1080", 2, "C.UTF-8", "Passes"),
+                    ("1366x768", 1, "ru_RU.UTF-8", "\u041f\u0440\u043e\u0445\u043e\u0434\u044b")]
+
+    def test_passes_view_on_the_screens_a_class_meets(self):
+        self.program.stop()
+        shown = ("Magnifier around the moved end", "The step's lines", "The whole trace")
+        with tempfile.NamedTemporaryFile("w", suffix=".txt") as points:
+            points.write("".join("%d %d\n" % q for q in self.REPLAYED))
+            points.flush()
+            for size, scale, lang, title in self.VIEW_SCREENS:
+                with self.subTest(screen=size, scale=scale, lang=lang):
+                    screen = self.shots = Screen(name="view-%s-%s" % (size, scale), size=size,
+                                                 a11y=lang.startswith("C"))
+                    screen.env.update(LANG=lang, LANGUAGE="")
+                    screen.env.pop("LC_ALL", None)
+                    try:
+                        self.program = p = self.start(["--passes", "--points", points.name],
+                                                      scale=scale, screen=screen)
+                        find = lambda: (screen.run("xdotool", "search", "--onlyvisible", "--name",
+                                                   "^%s$" % title).split() or [None])[0]
+                        view = self.wait(find, "the pass view titled %r to be mapped" % title, 20)
+                        frame, form = self.frame(screen, view), self.frame(screen, p.window)
+                        area = tuple(map(int, re.findall(r"\d+", screen.run(
+                            "xprop", "-root", "_NET_WORKAREA").split("=")[-1])[:4]))
+                        self.check(area[0] <= frame[0] and area[1] <= frame[1] and
+                                   frame[2] <= area[0] + area[2] and frame[3] <= area[1] + area[3],
+                                   "the view's frame %s off the work area %s" % (frame, area))
+                        if size == "1920x1200":
+                            self.check(frame[0] >= form[2], "the view at %s, not at the window's "
+                                       "right, %s" % (frame, form))
+                        if size == "1366x768":
+                            self.check(frame[0] >= form[2] or frame[2] <= form[0] or
+                                       frame[1] >= form[3] or frame[3] <= form[1],
+                                       "the view's frame %s over the window's %s" % (frame, form))
+                        if not screen.bus:
+                            continue
+                        boxes = screen.extents("clipdemo", *shown)
+                        self.check(len(boxes) == len(shown), "accessible controls: %s" % boxes)
+                        # The controls stand on the scrolled content; its parent is the view.
+                        viewport = boxes[shown[0]]["grandparent"]
+                        inside = lambda b: (viewport[0] <= b[0] and viewport[1] <= b[1] and
+                                            b[0] + b[2] <= viewport[0] + viewport[2] and
+                                            b[1] + b[3] <= viewport[1] + viewport[3])
+                        if scale == 1:
+                            for name in shown[:2]:
+                                self.check(inside(boxes[name]["box"]), "%s at %s, the view shows "
+                                           "%s" % (name, boxes[name]["box"], viewport))
+                        else:
+                            self.check(not inside(boxes[shown[2]]["box"]), "the whole view in %s"
+                                       " at twice the scale: nothing to scroll" % (viewport,))
+                    finally:
+                        self.program.stop()
+                        screen.close()
+                        self.shots = None
 
 
 def main():

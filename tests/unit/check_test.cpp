@@ -1,12 +1,12 @@
 // The checker against students' clippers: each written as a student would, with one typical
 // fault, and each wrong answer must be named with that fault. The sets --exam makes must catch
 // every fault, and be the same for a seed.
+#include "cliptrace/check_report.h"
+#include "cliptrace/cli.h"
 #include "geometry/clipping.h"
 #include "tests/unit/run_cli.h"
-#include "trace/answer_check.h"
 #include "trace/clip_trace.h"
 #include "trace/clip_variants.h"
-#include "trace/cliptrace_cli.h"
 #include "trace/exam.h"
 
 #include <gtest/gtest.h>
@@ -294,6 +294,51 @@ TEST(Check, BadInputOfEachNewModeNamesItsLine) {
   }
 }
 
+// An answer line is a student's, and so hostile: the JSON reader refuses at once what no
+// answer holds, wherever in the line it is, with one line naming the line.
+TEST(Check, HostileJsonAnswerLinesAreRefusedNamingTheirLine) {
+  const std::string Answer = R"("segment":[[1,2],[3,4]],"visible":false,"clipped":null)";
+  const struct {
+    std::string Line, Err;
+  } Cases[] = {
+      {"{" + Answer + ",\"x\":" + std::string(4000, '[') + "}",
+       "the JSON nests deeper than 16 levels"},
+      {"{" + Answer + R"(,"x":[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]})",
+       "the JSON nests deeper than 16 levels"},
+      {R"({"segment":[[1e999,2],[3,4]],"visible":false,"clipped":null})",
+       "'1e999' is too large a number"},
+      {"{\"x\":-1e400," + Answer + "}", "'-1e400' is too large a number"},
+      {R"({"segment":[[)" + std::string(300, '9') + R"(,2],[3,4]],"visible":false,"clipped":null})",
+       "'" + std::string(40, '9') +
+           "'... (300 bytes) is outside the 32-bit range -2147483648 to "
+           "2147483647"},
+      {R"({"segment":[[18446744073709551616,2],[3,4]],"visible":false,"clipped":null})",
+       "'18446744073709551616' is outside the 32-bit range -2147483648 to 2147483647"},
+      {R"({"segment":[[1.5,2],[3,4]],"visible":false,"clipped":null})", "'1.5' is not an integer"},
+      {"{\"note\":\"\xff\"," + Answer + "}", "the line is not valid UTF-8 at byte 10"},
+      {"{\"note\":\"\xc0\xaf\"," + Answer + "}", "the line is not valid UTF-8 at byte 10"},
+      {"{\"note\":\"\xed\xa0\x80\"," + Answer + "}", "the line is not valid UTF-8 at byte 10"},
+      {"{" + Answer + "}\xf4\x90\x80\x80", "the line is not valid UTF-8 at byte 57"},
+      {"{" + Answer + R"(,"visible":true})", "the key 'visible' is given twice"},
+      {R"({"x":{"a":1,"a":2},)" + Answer + "}", "the key 'a' is given twice"},
+      {R"({"note":"\ud800",)" + Answer + "}",
+       R"('{"note":"\\ud800","segment":[[1,2],[3,4]]'... (72 bytes) is not a JSON object)"},
+  };
+  for (const auto &C : Cases) {
+    const TRun File = RunCli({"--check"}, "0 0 100 100 -> 50 50 100 100\n\n" + C.Line + "\n");
+    EXPECT_EQ(File.Status, 2) << C.Err;
+    EXPECT_EQ(File.Err, "cliptrace: line 3: " + C.Err + "\n");
+    EXPECT_EQ(File.Out, "");
+  }
+  // A program's line of that kind is no answer, named in its report; the check goes on.
+  const TRun Run = RunCli({"--check", "--json", "--count", "1", "--run", "--", "sh", "-c",
+                           R"(cat >/dev/null; printf '%s\n' '{"a":1,"a":2}')"});
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_NE(Run.Out.find(R"("bad_lines":[{"line":1,"problem":"the key 'a' is given twice"}])"),
+            std::string::npos)
+      << Run.Out;
+}
+
 TEST(Exam, TheSameForASeedAndEveryKindInTheDefaultSet) {
   const TRun A = RunCli({"--exam", "--seed", "42"}), B = RunCli({"--exam", "--seed", "42"});
   EXPECT_EQ(A.Status, 0);
@@ -326,6 +371,66 @@ TEST(Exam, TheSameForASeedAndEveryKindInTheDefaultSet) {
   const TRun Back = RunCli({"--segments", "--json"}, A.Out);
   EXPECT_EQ(Back.Status, 0);
   EXPECT_EQ(std::count(Back.Out.begin(), Back.Out.end(), '\n'), DefaultExamCount);
+}
+
+// Each exercise is what its label says, over a set of 200,000: a label a student can trust.
+TEST(Exam, EveryKindLabelIsTrueOfItsSegment) {
+  const TRect &R = WindowVisibleArea;
+  const auto Inside = [&R](const TPoint &P) {
+    return P.X >= R.Left && P.X <= R.Right && P.Y >= R.Top && P.Y <= R.Bottom;
+  };
+  std::vector<int> Seen(ExamKindCount(), 0);
+  for (const TExamSegment &E : MakeExamSegments(77, 200000, R)) {
+    const TSegment &S = E.Segment;
+    const TClipTrace T = TraceClipSegment(S, R);
+    const std::string Kind = ExamKindName(E.Kind, R);
+    ++Seen[E.Kind];
+    bool True = true;
+    if (Kind == "vertical") True = S.P1.X == S.P2.X && S.P1.Y != S.P2.Y;
+    if (Kind == "horizontal") True = S.P1.Y == S.P2.Y && S.P1.X != S.P2.X;
+    if (Kind == "a single point") True = S.P1 == S.P2;
+    if (Kind == "inside") True = Inside(S.P1) && Inside(S.P2);
+    if (Kind.rfind("trivial reject", 0) == 0) True = !T.Visible && T.Passes.empty();
+    if (Kind.rfind("one end outside", 0) == 0) True = Inside(S.P1) != Inside(S.P2);
+    if (Kind == "the first end inside: the exchange is not undone")
+      True = Inside(S.P1) && !Inside(S.P2);
+    if (Kind == "corner miss: visible, but nothing blue is drawn")
+      True = T.Visible && T.Clipped.P1 == T.Clipped.P2;
+    if (Kind == "both ends outside, crossing the area")
+      True = !Inside(S.P1) && !Inside(S.P2) && T.Visible;
+    ASSERT_TRUE(True) << Kind << ": " << ExamLine({S, Kind, Kind});
+  }
+  for (int K = 0; K < ExamKindCount(); ++K) EXPECT_GT(Seen[K], 0) << ExamKindName(K, R);
+}
+
+// A student's set: the stated rule, and another for each name.
+TEST(Exam, AStudentsSeedIsTheStatedRule) {
+  // FNV-1a of "1", a zero byte and "ann", worked by hand from its offset basis and prime.
+  uint64_t Want = 14695981039346656037ULL;
+  for (const unsigned char Byte : std::string("1\0ann", 5)) Want = (Want ^ Byte) * 1099511628211ULL;
+  EXPECT_EQ(StudentSeed(1, "ann"), Want);
+  EXPECT_NE(StudentSeed(1, "ann"), StudentSeed(1, "ben"));
+  EXPECT_NE(StudentSeed(1, "ann"), StudentSeed(2, "ann"));
+  // The same segments as the set of that seed; only the heading names the student.
+  const TRun Own = RunCli({"--exam", "--student", "ann"});
+  const TRun Same = RunCli({"--exam", "--seed", std::to_string(Want)});
+  const auto Heading = [](const std::string &Out) { return Out.substr(0, Out.find('\n')); };
+  EXPECT_EQ(Heading(Own.Out), "# cliptrace --exam --seed 1 --count 40 --student ann");
+  EXPECT_EQ(Own.Out.substr(Heading(Own.Out).size()), Same.Out.substr(Heading(Same.Out).size()));
+}
+
+// Every fault a report names stands beside what the clipper did.
+TEST(Check, EveryKnownFaultHasItsSentence) {
+  for (const TFault &F : KnownFaults()) EXPECT_NE(FaultSentence(F.Name), nullptr) << F.Name;
+  EXPECT_EQ(FaultSentence("no-such-fault"), nullptr);
+  const TRun Text = RunCli({"--check"}, "200 150 20 400 -> 200 150 55 351\n");
+  EXPECT_NE(Text.Out.find("\nThe faults named above:\n"
+                          "  no-exchange: the clipper moves the outside end P2 in place instead of "
+                          "exchanging the ends\n"
+                          "  exchange-undone: the clipper gives the ends back in the segment's "
+                          "original order\n"),
+            std::string::npos)
+      << Text.Out;
 }
 
 } // namespace

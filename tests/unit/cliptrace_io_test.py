@@ -180,8 +180,9 @@ refused = [
      "'' is none\n"),
     (["--points", "a", "b"], "cliptrace: 'b' is not expected with --points\n"),
     (["--segments", "--points"], "cliptrace: '--points' does not go with '--segments'\n"),
-    (["--seed", "3", "--segments"], "cliptrace: '--seed' goes only with --exam or --check --run\n"),
-    (["--exam", "--timeout", "3"], "cliptrace: '--timeout' goes only with --check --run\n"),
+    (["--seed", "3", "--segments"], "cliptrace: '--seed' goes only with --exam or --check\n"),
+    (["--exam", "--timeout", "3"], "cliptrace: '--timeout' goes only with a check of programs: "
+     "--check --run, or --check --class DIR -- COMMAND\n"),
     (["--run", "--", "true"], "cliptrace: '--run' goes only with --check\n"),
     (["--exam", "--count", "0"], "cliptrace: '0' is not a value for --count (1 to 1000000)\n"),
     (["--exam", "--rect", "0", "0", "9", "9"],

@@ -404,7 +404,7 @@ TEST_F(PassViewTest, PlacedOnTheFormsScreen) {
       {{-1000, 0, 1600, 1200}, 1, {-591, 0}}, // too wide to the right: left of the form
       {{0, 0, 1280, 2000}, 1, {496, 566}},    // no room at its sides: below it, at the right
       {{0, 0, 1280, 1500}, 1, {496, 114}},    // nor below: as far right as fits, over it
-      {{0, 0, 1366, 768}, 1, {582, 0}},       // a small screen
+      {{0, 0, 1366, 768}, 1, {869, 0}},       // a small screen: narrowed, at the form's right
       {{0, 0, 3840, 2160}, 2, {1545, 0}},     // scaled: at the right of the larger form
   };
   for (const auto &S : Screens) {

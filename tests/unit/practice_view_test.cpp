@@ -78,15 +78,10 @@ TEST_F(PracticeViewTest, LayoutIsBoundUnderItsStableNames) {
   EXPECT_EQ(Kind(), "codes");
   EXPECT_EQ(View->PracticeQuestion->Data("segment"), "225 36 85 -133");
   EXPECT_TRUE(View->PracticeChoice1->Hidden());
-  // The score wrapped at blanks into lines that fit the label, in the form's font.
-  std::string Score = View->PracticeScore->Caption();
-  for (size_t At = 0, End; At <= Score.size(); At = End + 1) {
-    End = std::min(Score.find('\n', At), Score.size());
-    EXPECT_LE(View->PracticePicture->Canvas()->TextWidth(Score.substr(At, End - At)),
-              View->PracticeScore->Width() - 4);
-  }
-  std::replace(Score.begin(), Score.end(), '\n', ' ');
-  EXPECT_EQ(Score, "0 of 0 segments with every answer right at the first try");
+  EXPECT_EQ(View->PracticeScore->Caption(),
+            "0 of 0 segments with every answer right at the first try");
+  for (const TLabel *Label : {View->PracticeQuestion, View->PracticeFeedback, View->PracticeScore})
+    EXPECT_TRUE(Label->WordWrap());
   EXPECT_EQ(View->PracticeScore->Data("finished"), "0");
   EXPECT_FALSE(View->PracticeScore->Native().Announced);
   EXPECT_TRUE(View->PracticeQuestion->Native().Announced);
@@ -227,23 +222,6 @@ TEST_F(PracticeViewTest, TheLevelDealsItsKinds) {
   View->Start(8);
   EXPECT_EQ(View->Session().Level(), TPracticeLevel::SeveralPasses);
   EXPECT_EQ(View->Data("seed"), "8");
-}
-
-TEST(PracticeViewText, WrapsAtBlanksToTheWidthKeepingIndents) {
-  const auto Pitch = [](const std::string &S) { return static_cast<int>(S.size()); };
-  const struct {
-    const char *Text;
-    int Width;
-    const char *Wrapped;
-  } Cases[] = {
-      {"one two three", 7, "one two\nthree"},
-      {"one two three", 100, "one two three"},
-      {"  y = 400 + (-250) * 30 / 180", 12, "  y = 400 +\n  (-250) *\n  30 / 180"},
-      {"a\n\nb c", 1, "a\n\nb\nc"},
-      {"unbreakable", 3, "unbreakable"},
-      {"", 5, ""},
-  };
-  for (const auto &C : Cases) EXPECT_EQ(TPracticeView::Wrapped(C.Text, C.Width, Pitch), C.Wrapped);
 }
 
 } // namespace

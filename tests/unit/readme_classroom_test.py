@@ -2,11 +2,14 @@
 """The README's Classroom section, and the teacher's guides, show cliptrace's real output: each
 console block in them is run with the built cliptrace and must print exactly what is shown.
 Usage: readme_classroom_test.py FILE CLIPTRACE [SECTION] [--env NAME=VALUE]... [--commands-of
-OTHER [OTHER_SECTION]]; without SECTION, the Classroom section; with "all", the whole file.
---env runs the commands with NAME=VALUE in their environment (LANG=ru_RU.UTF-8 for the Russian
-blocks); --commands-of holds FILE to the same commands, in the same order, as the blocks of
-OTHER's section, so that a translation shows every case of the original. --update writes what
-cliptrace prints into FILE's blocks instead of comparing (for a deliberate change of wording)."""
+OTHER [OTHER_SECTION]] [--in FOLDER]; without SECTION, the Classroom section; with "all", the
+whole file. --env runs the commands with NAME=VALUE in their environment (LANG=ru_RU.UTF-8 for
+the Russian blocks); --commands-of holds FILE to the same commands, in the same order, as the
+blocks of OTHER's section, so that a translation shows every case of the original; --in runs
+the commands, one after another, in a fresh folder holding a copy of FOLDER under its own name
+(the guide's class), so that what they write is seen by the next and never by the sources.
+--update writes what cliptrace prints into FILE's blocks instead of comparing (for a deliberate
+change of wording)."""
 import os
 import re
 import sys
@@ -24,9 +27,11 @@ def blocks_of(path, heading):
 
 
 def main(argv):
+    import shutil
     import subprocess
+    import tempfile
 
-    positional, env, other = [], dict(os.environ), None
+    positional, env, other, fixture = [], dict(os.environ), None, None
     update = "--update" in argv
     argv = [a for a in argv if a != "--update"]
     if "--env" in argv:
@@ -38,6 +43,9 @@ def main(argv):
         if argv[i] == "--env":
             name, _, value = argv[i + 1].partition("=")
             env[name] = value
+            i += 2
+        elif argv[i] == "--in":
+            fixture = argv[i + 1]
             i += 2
         elif argv[i] == "--commands-of":
             other = [argv[i + 1]]
@@ -61,9 +69,13 @@ def main(argv):
             failed += 1
             print(f"FAIL: the commands of {readme} are not those of {other[0]}:\n"
                   f"  want {want}\n  have {have}")
+    where = tempfile.mkdtemp(prefix="guide-")
+    if fixture:
+        shutil.copytree(fixture, os.path.join(where, os.path.basename(fixture.rstrip("/"))))
     for command, shown in blocks:
-        run = command.replace("cliptrace", f"'{cliptrace}'")
-        printed = subprocess.run(["bash", "-c", run], capture_output=True,
+        # Only the program's name, not "cliptrace" within a file's or a folder's.
+        run = re.sub(r"(?<![\w/.-])cliptrace(?![\w/.-])", f"'{cliptrace}'", command)
+        printed = subprocess.run(["bash", "-c", run], capture_output=True, cwd=where,
                                  encoding="utf-8", env=env).stdout
         if printed != shown and update:
             text = open(readme, encoding="utf-8").read()
@@ -76,6 +88,7 @@ def main(argv):
             print(f"FAIL: {command}\n--- {readme}\n{shown}--- cliptrace\n{printed}")
         else:
             print(f"ok: {command}")
+    shutil.rmtree(where, ignore_errors=True)
     return 1 if failed else 0
 
 

@@ -1,7 +1,7 @@
 // cliptrace's command line run in the test's own process, with its streams caught.
 #pragma once
 
-#include "trace/cliptrace_cli.h"
+#include "cliptrace/cli.h"
 
 #include <sstream>
 #include <string>

@@ -1,11 +1,12 @@
 // The trace: the passes of known segments figure by figure, the trace against ClipSegment over
 // the oracle's sets, the wording that students read, and cliptrace's answers to bad input.
+#include "cliptrace/cli.h"
+#include "cliptrace/trace_json.h"
 #include "geometry/clipping.h"
 #include "tests/unit/clip_sets.h"
 #include "tests/unit/geometry_printers.h"
 #include "tests/unit/run_cli.h"
 #include "trace/clip_trace.h"
-#include "trace/cliptrace_cli.h"
 #include "trace/trace_format.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,9 @@
-#include "trace/cliptrace_cli.h"
+#include "cliptrace/child_guard.h"
+#include "cliptrace/cli.h"
 #include "trace/text_io.h"
 #include "trace/translation.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <iostream>
 #include <string>
@@ -23,5 +25,12 @@ int main(int Argc, char **Argv) {
   const std::vector<std::string> Args(Argv + 1, Argv + Argc);
   TFdSource In(0, Tr("standard input"));
   TFdSink Out(1);
-  return RunClipTrace(Args, In, Out, std::cerr);
+  const int Status = RunClipTrace(Args, In, Out, std::cerr);
+  // Interrupted: its programs are ended; now it ends as the signal would have ended it, so that
+  // a shell's loop over a class stops too.
+  if (const int Signal = LastInterruption()) {
+    signal(Signal, SIG_DFL);
+    raise(Signal);
+  }
+  return Status;
 }

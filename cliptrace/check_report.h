@@ -1,28 +1,15 @@
-// Checking a student's answers against ClipSegment: reading the answer lines, scoring them,
-// naming the known faults behind each wrong one, and the report in text or JSON.
+// Marking a student's answers against ClipSegment: scoring them, naming the known faults behind
+// each wrong one, and the report in text or JSON.
 #pragma once
 
+#include "cliptrace/answer_line.h"
+#include "cliptrace/json_out.h"
 #include "geometry/types.h"
 #include "trace/clip_variants.h"
-#include "trace/point_lines.h" // ParseFigure, which the answers' figures are read with
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
-
-// One answer line: "X1 Y1 X2 Y2 -> X1' Y1' X2' Y2'", "X1 Y1 X2 Y2 -> none", or a JSON object
-// with "segment", "visible" and "clipped" as --json writes it. Blank and comment lines hold
-// none.
-struct TSubmitted {
-  TSegment Segment;
-  TAnswer Answer;
-};
-enum class TLineKind : uint8_t { Blank, Answer, Bad };
-TLineKind ParseAnswerLine(std::string_view Line, TSubmitted &Got, std::string &Problem);
-
-// "55 351 200 150", or "none".
-std::string AnswerText(const TAnswer &A);
 
 struct TWrongAnswer {
   long Line; // of the input, or of the program's output
@@ -30,10 +17,25 @@ struct TWrongAnswer {
   TAnswer Expected, Got;
   std::vector<std::string> Faults;
   int Pass; // the reference's pass from which its figures lead away from Got; 0: before any
+  // Given by the program run again on this segment alone: Line is of that run's output.
+  bool Alone = false;
 };
 
 // The reference's pass from which its figures no longer lead to Got (Got is wrong).
 int FirstPassLeadingElsewhere(const TSegment &Source, const TRect &R, const TAnswer &Got);
+
+// Got compared with the reference: nothing when right, else what the report says of it.
+std::optional<TWrongAnswer> MarkAnswer(long Line, const TSubmitted &Got, const TRect &R);
+
+// A wrong answer's block of the text report, after a blank line: the segment, the reference,
+// the answer, the faults and the reference's trace.
+std::string WrongAnswerText(const TWrongAnswer &W, const TRect &R);
+// Its item in "wrong" of --check --json.
+TJson WrongAnswerJson(const TWrongAnswer &W);
+
+// Each fault of Names beside a sentence of what the clipper did, in the user's language, after
+// a blank line; empty for no names. The names stay as scripts read them.
+std::string FaultLegend(const std::vector<std::string> &Names);
 
 class TCheckReport {
 public:
@@ -46,14 +48,11 @@ public:
   const std::vector<TWrongAnswer> &Wrong() const { return FWrong; }
   // The score line, then each wrong answer with the reference's trace.
   std::string Text() const;
-  // {"checked":N,"right":M,"wrong":[...]} without the closing brace, so that more can follow.
-  std::string JsonOpen() const;
+  // {"checked":N,"right":M,"wrong":[...]}, to which more may be added.
+  TJson Json() const;
 
 private:
   TRect FRect;
   long FChecked = 0, FRight = 0;
   std::vector<TWrongAnswer> FWrong;
 };
-
-// A JSON string with its quotes.
-std::string JsonString(std::string_view Text);

@@ -1,5 +1,4 @@
 #include "platform/form.h"
-#include "platform/application.h"
 #include "platform/button.h"
 #include "platform/edit.h"
 #include "platform/image.h"
@@ -70,7 +69,7 @@ void TForm::KeyDown(unsigned short &Key, TShiftState Shift) {
 }
 
 void TForm::Close() {
-  if (Application->MainForm() == this)
+  if (FMainForm)
     NativeEnd(Native());
   else
     NativeHide(Native());

@@ -50,6 +50,9 @@ public:
   bool Visible() const;
   // Closes the window; closing the application's main form ends the application.
   void Close();
+  // Whether this is the application's main form, the first it built, which it marks so; a
+  // form made by itself (a test's) is not.
+  bool IsMainForm() const { return FMainForm; }
 
   // Where SetPosition last put the frame, in the screen's pixels.
   int ScreenLeft() const { return FScreenLeft; }
@@ -65,9 +68,11 @@ protected:
   virtual std::string_view StoredLayout() const = 0;
 
 private:
+  friend class TApplication; // marks its main form
   void Bind(const TLayout &Layout, TPublished &Published);
 
   std::string FCaption;
   TFormBorderStyle FBorderStyle = bsSizeable;
   int FScreenLeft = 0, FScreenTop = 0;
+  bool FMainForm = false;
 };

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 extern "C" {
-// Kinds: a form, a picture (canvas), a push button, a label, a text field (<input>), a list
-// box. Owner is the control the element's events are reported for.
-enum TDomKind { ekForm = 0, ekPicture = 1, ekButton = 2, ekLabel = 3, ekEdit = 4, ekListBox = 5 };
+// The program's numbers the page uses, by name (page_names.h), once, before anything else.
+void clipdemo_dom_take_names(const char *Names);
+// Kind is a TElementKind; Owner is the control the element's events are reported for.
 int clipdemo_dom_create(int Kind, void *Owner);
 void clipdemo_dom_destroy(int Element);
 void clipdemo_dom_set_bounds(int Element, int Left, int Top, int Width, int Height);

@@ -46,19 +46,3 @@ struct TNativeControl {
 inline int ElementOf(const TControl &Control) {
   return Control.Native().Element;
 }
-
-// Puts every picture's changes on its canvas; run at the end of each event the page delivers,
-// so a press, however many shapes it draws, reaches the screen as one update.
-void FlushPictures();
-// Runs an event the page delivers: changes to the pictures wait for its end, when the outermost
-// one puts them on their canvases. Changes made outside any (at an animation frame) are put on
-// them once the code running then returns.
-void BeginEvent();
-void EndEvent();
-template <class F> void DeliverEvent(F &&Event) {
-  BeginEvent();
-  Event();
-  EndEvent();
-}
-// A picture going away: nothing of it is put on the page any more.
-void ForgetPicture(TNativeControl &Picture);

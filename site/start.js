@@ -111,7 +111,7 @@ var ClipDemoLanguage = (function () {
     if (document.readyState !== "loading") resolve();
     else document.addEventListener("DOMContentLoaded", resolve, { once: true });
   });
-  Promise.all([catalog, parsed]).then(() => {
+  const translated = Promise.all([catalog, parsed]).then(() => {
     translatePage();
     root.classList.remove("clipdemo-translating");
   });
@@ -121,7 +121,8 @@ var ClipDemoLanguage = (function () {
     return Object.entries(table).flat().join("\u001f");
   }
 
-  return { language: language, catalog: catalog, tr: tr, format: format, packed: packed };
+  return { language: language, catalog: catalog, translated: translated, tr: tr, format: format,
+           packed: packed };
 })();
 
 // The font the program draws its text in, DejaVu Sans cut down to the program's scripts, fetched
@@ -143,21 +144,19 @@ var ClipDemoFont =
         return null;
       });
 
-// The program starts once the catalog is there and the page is parsed, its form's place
-// among it (Emscripten's run dependencies); its script, last in the page, runs as soon as it
-// arrives, and finds only the page's end still to be parsed. The program's page side is handed
-// the page's part (ClipDemoSite below) as soon as that script has run, while its wasm is still
-// being instantiated, so that it readies the font's text meanwhile.
+// The program starts once the page is parsed, its form's place among it, and its own texts are
+// in its language (Emscripten's run dependencies): the first frame is then in that language, and
+// the page is shown, so the form's first button can take the focus. Its script, last in the
+// page, runs as soon as it arrives, and finds only the page's end still to be parsed. The
+// program's page side is handed the page's part (ClipDemoSite below) as soon as that script has
+// run, while its wasm is still being instantiated, so that it readies the font's text meanwhile.
 var Module = typeof Module !== "undefined" ? Module : {};
 Module["preInit"] = Module["preInit"] || [];
 Module["preInit"].push(() => ClipDemoSite.connect());
 Module["preRun"] = Module["preRun"] || [];
 Module["preRun"].push(function () {
-  addRunDependency("catalog");
-  ClipDemoLanguage.catalog.finally(() => removeRunDependency("catalog"));
-  if (document.readyState !== "loading") return;
   addRunDependency("page");
-  document.addEventListener("DOMContentLoaded", () => removeRunDependency("page"), { once: true });
+  ClipDemoLanguage.translated.finally(() => removeRunDependency("page"));
 });
 
 // The page's words for what went wrong while it loads, for this script and for the program's

@@ -14,7 +14,7 @@ struct TNativeApplication {};
 // The page learns the program's numbers before the first element is made.
 TNativeApplication *NativeStart(int &, char **, const TProgramIdentity &) {
   static TNativeApplication Page;
-  clipdemo_dom_take_names(PageNames().c_str());
+  SendPageNames();
   return &Page;
 }
 

@@ -3,9 +3,6 @@
 #include <emscripten.h>
 
 // clang-format off
-EM_JS(void, clipdemo_dom_take_names, (const char *Names), {
-  ClipDemoPage.takeNames(UTF8ToString(Names));
-});
 EM_JS(int, clipdemo_dom_create, (int Kind, void *Owner), {
   return ClipDemoPage.create(Kind, Owner);
 });

@@ -5,8 +5,6 @@
 #include <cstdint>
 
 extern "C" {
-// The program's numbers the page uses, by name (page_names.h), once, before anything else.
-void clipdemo_dom_take_names(const char *Names);
 // Kind is a TElementKind; Owner is the control the element's events are reported for.
 int clipdemo_dom_create(int Kind, void *Owner);
 void clipdemo_dom_destroy(int Element);

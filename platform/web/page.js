@@ -23,7 +23,7 @@
 //
 // The program's numbers that this side uses (the kinds of element, the bits of modifier keys
 // and buttons, the buttons, the keys, the font styles) are the program's: it sends them once at
-// start (clipdemo_dom_take_names, from platform/web/page_names.cpp).
+// start (platform/web/page_names.cpp).
 var ClipDemoPage = (function () {
   "use strict";
   let site = null; // what the page handed over (connect)
@@ -296,8 +296,7 @@ var ClipDemoPage = (function () {
       queueMicrotask(() => site || withoutSite());
     },
     fail: (message) => site && fail(message),
-    takeNames(json) {
-      const names = JSON.parse(json);
+    takeNames(names) {
       KIND = names.kinds;
       SHIFT = names.shift;
       STYLE = names.styles;

@@ -3,53 +3,39 @@
 #include "platform/font.h"
 #include "platform/native.h"
 
-#include <initializer_list>
-#include <utility>
+#include <emscripten.h>
+
+// clang-format off
+// The names are page.js's: ClipDemoPage.takeNames reads these groups.
+EM_JS(void, clipdemo_dom_take_names,
+      (int Form, int Picture, int Button, int Label, int Edit, int ListBox, int Shift, int Alt,
+       int Ctrl, int Left, int Right, int Middle, int Double, int MouseLeft, int MouseRight,
+       int MouseMiddle, int Space, int End, int Home, int KeyLeft, int KeyRight, int Bold,
+       int Italic), {
+  ClipDemoPage.takeNames({
+    kinds: { Form: Form, Picture: Picture, Button: Button, Label: Label, Edit: Edit,
+             ListBox: ListBox },
+    shift: { Shift: Shift, Alt: Alt, Ctrl: Ctrl, Left: Left, Right: Right, Middle: Middle,
+             Double: Double },
+    buttons: { Left: MouseLeft, Right: MouseRight, Middle: MouseMiddle },
+    keys: { Space: Space, End: End, Home: Home, Left: KeyLeft, Right: KeyRight },
+    styles: { Bold: Bold, Italic: Italic },
+  });
+});
+// clang-format on
 
 namespace {
 
-using TNames = std::initializer_list<std::pair<const char *, unsigned>>;
-
-template <class E> constexpr unsigned Code(E Value) {
-  return static_cast<unsigned>(Value);
-}
-
-// "name": {"A": 1, "B": 2}
-std::string Group(const char *Name, TNames Names) {
-  std::string Json = std::string("\"") + Name + "\":{";
-  bool First = true;
-  for (const auto &[Key, Value] : Names) {
-    if (!First) Json += ',';
-    First = false;
-    Json += std::string("\"") + Key + "\":" + std::to_string(Value);
-  }
-  return Json + '}';
+template <class E> constexpr int Code(E Value) {
+  return static_cast<int>(Value);
 }
 
 } // namespace
 
-std::string PageNames() {
-  return "{" +
-         Group("kinds", {{"Form", Code(TElementKind::Form)},
-                         {"Picture", Code(TElementKind::Picture)},
-                         {"Button", Code(TElementKind::Button)},
-                         {"Label", Code(TElementKind::Label)},
-                         {"Edit", Code(TElementKind::Edit)},
-                         {"ListBox", Code(TElementKind::ListBox)}}) +
-         "," +
-         Group("shift", {{"Shift", ssShift},
-                         {"Alt", ssAlt},
-                         {"Ctrl", ssCtrl},
-                         {"Left", ssLeft},
-                         {"Right", ssRight},
-                         {"Middle", ssMiddle},
-                         {"Double", ssDouble}}) +
-         "," + Group("buttons", {{"Left", mbLeft}, {"Right", mbRight}, {"Middle", mbMiddle}}) +
-         "," +
-         Group("keys", {{"Space", vkSpace},
-                        {"End", vkEnd},
-                        {"Home", vkHome},
-                        {"Left", vkLeft},
-                        {"Right", vkRight}}) +
-         "," + Group("styles", {{"Bold", fsBold}, {"Italic", fsItalic}}) + "}";
+void SendPageNames() {
+  using K = TElementKind;
+  clipdemo_dom_take_names(Code(K::Form), Code(K::Picture), Code(K::Button), Code(K::Label),
+                          Code(K::Edit), Code(K::ListBox), ssShift, ssAlt, ssCtrl, ssLeft, ssRight,
+                          ssMiddle, ssDouble, mbLeft, mbRight, mbMiddle, vkSpace, vkEnd, vkHome,
+                          vkLeft, vkRight, fsBold, fsItalic);
 }

@@ -4,8 +4,5 @@
 // given them at start and writes none of them itself.
 #pragma once
 
-#include <string>
-
-// A JSON object of objects, name to number: {"kinds": {"Form": 0, ...}, "shift": {...},
-// "buttons": {...}, "keys": {...}, "styles": {...}}.
-std::string PageNames();
+// Hands them to the page, before the first element is made.
+void SendPageNames();

@@ -31,7 +31,8 @@ function(clipdemo_native_catalogs)
 endfunction()
 
 # clipdemo_page_catalogs(<folder> <target>): <folder>/locale/<lang>.json for the page, one object
-# msgid -> msgstr, fetched only when that language is chosen.
+# msgid -> msgstr, fetched only when that language is chosen. The command-line tool's own words
+# (its usage, its options, its JSON's fields), which the page never shows, are left out.
 function(clipdemo_page_catalogs folder target)
   set(outputs)
   foreach(lang IN LISTS CLIPDEMO_LANGUAGES)
@@ -39,9 +40,11 @@ function(clipdemo_page_catalogs folder target)
     add_custom_command(OUTPUT ${json}
       COMMAND ${CLIPDEMO_MSGFMT} --check -o /dev/null ${PROJECT_SOURCE_DIR}/po/${lang}.po
       COMMAND ${CLIPDEMO_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/tools/po.py json
-              ${PROJECT_SOURCE_DIR}/po/${lang}.po ${json}
-      DEPENDS ${PROJECT_SOURCE_DIR}/po/${lang}.po ${PROJECT_SOURCE_DIR}/tools/po.py
-      COMMENT "Writing the page's ${lang} catalog")
+              ${PROJECT_SOURCE_DIR}/po/${lang}.po ${json} "^(cliptrace/|trace/cliptrace_)"
+      DEPENDS ${PROJECT_SOURCE_DIR}/po/${lang}.po ${PROJECT_SOURCE_DIR}/po/clipdemo.pot
+              ${PROJECT_SOURCE_DIR}/tools/po.py
+      COMMENT "Writing the page's ${lang} catalog"
+      VERBATIM)
     list(APPEND outputs ${json})
   endforeach()
   add_custom_target(${target} ALL DEPENDS ${outputs})

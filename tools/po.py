@@ -9,7 +9,9 @@ page's catalog.
                                          or a catalog has a missing, fuzzy or obsolete entry, or
                                          a translation drops or adds a {N} placeholder or a
                                          <span class="..."> of the page's markup
-  po.py json PO OUT.json                 the catalog as one JSON object msgid -> msgstr
+  po.py json PO OUT.json [LEAVE_OUT]     the catalog as one JSON object msgid -> msgstr; with
+                                         LEAVE_OUT, a pattern of source files, without the
+                                         messages that only those files use
 
 Only the standard library: the build and the tests run it with Debian's python3.
 """
@@ -32,7 +34,8 @@ def unquote(s):
 
 
 def parse_po(path):
-    """Entries as dicts: msgid, msgstr, fuzzy, obsolete; the header is the entry with msgid ''."""
+    """Entries as dicts: msgid, msgstr, fuzzy, obsolete, and the files of its "#: FILE:LINE"
+    references where it has any; the header is the entry with msgid ''."""
     entries, cur, field = [], None, None
 
     def flush():
@@ -55,6 +58,9 @@ def parse_po(path):
                     continue
             elif line.startswith("#,"):
                 cur["fuzzy"] = cur["fuzzy"] or "fuzzy" in line
+                continue
+            elif line.startswith("#:"):
+                cur.setdefault("files", []).extend(r.rsplit(":", 1)[0] for r in line[2:].split())
                 continue
             elif line.startswith("#"):
                 continue
@@ -213,8 +219,17 @@ def check(root):
     return 1 if problems else 0
 
 
-def to_json(po, out):
-    table = {e["msgid"]: e["msgstr"] for e in parse_po(po)
+def to_json(po, out, leave_out=None):
+    """The catalog as JSON; with leave_out, a pattern of source files, without the messages
+    that only those files use (by the template beside the catalog, po/clipdemo.pot)."""
+    entries = parse_po(po)
+    if leave_out:
+        pattern = re.compile(leave_out)
+        pot = os.path.join(os.path.dirname(os.path.abspath(po)), "clipdemo.pot")
+        only_there = {e["msgid"] for e in parse_po(pot)
+                      if e.get("files") and all(pattern.search(f) for f in e["files"])}
+        entries = [e for e in entries if e["msgid"] not in only_there]
+    table = {e["msgid"]: e["msgstr"] for e in entries
              if e["msgid"] and e.get("msgstr") and not e["fuzzy"] and not e["obsolete"]}
     os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
     with open(out, "w", encoding="utf-8") as f:
@@ -227,8 +242,8 @@ def main(argv):
         return 0
     if len(argv) == 3 and argv[1] == "check":
         return check(os.path.abspath(argv[2]))
-    if len(argv) == 4 and argv[1] == "json":
-        to_json(argv[2], argv[3])
+    if len(argv) in (4, 5) and argv[1] == "json":
+        to_json(argv[2], argv[3], argv[4] if len(argv) == 5 else None)
         return 0
     sys.stderr.write(__doc__)
     return 2

@@ -184,6 +184,71 @@ var ClipDemoNotices = (function () {
   };
 })();
 
+// The pictures fit the width the page gives them. The form's block (#Form1 with its caption
+// bar) is scaled as a whole, so that the form keeps its layout, and the pictures of the pass view
+// (#Passes, whose other parts reflow, page.css) each alone: at their natural size where they
+// fit; else, if that leaves the form at least 90% of the width, at the largest scale that makes
+// each picture pixel a whole block of device pixels (k device pixels, k / devicePixelRatio CSS
+// pixels); else to fill the width. The program's presses are read from where the picture is, at
+// any scale (platform/web/page.js), so a press lands on the pixel under it.
+var ClipDemoLayout = (function () {
+  "use strict";
+
+  function scale(natural, room, ratio) {
+    if (natural <= room) return 1;
+    const whole = Math.floor((room * ratio) / natural) / ratio;
+    return whole * natural >= 0.9 * room ? whole : room / natural;
+  }
+
+  // Element's zoom to fit room, measured at its natural size.
+  function fit(element, room) {
+    element.style.zoom = "";
+    const s = scale(element.offsetWidth, room, window.devicePixelRatio || 1);
+    if (s !== 1) element.style.zoom = String(s);
+  }
+
+  // The width inside element's padding, or, for an element that is no box of its own (a
+  // wide window's, page.css), inside the nearest that is.
+  function content(element) {
+    let style = getComputedStyle(element);
+    while (style.display === "contents" && element.parentElement) {
+      element = element.parentElement;
+      style = getComputedStyle(element);
+    }
+    return element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+  }
+
+  let host = null;
+  function layOut() {
+    const form = document.getElementById("Form1"), view = document.getElementById("Passes");
+    if (form && form.parentElement) fit(form.parentElement, content(host));
+    if (view) for (const picture of view.querySelectorAll("canvas")) fit(picture, content(view));
+  }
+
+  // A change of density (a zoom of the browser, a move to another screen) is a change of
+  // devicePixelRatio, told by a media query of the ratio it was.
+  function followDensity() {
+    matchMedia("(resolution: " + (window.devicePixelRatio || 1) + "dppx)")
+      .addEventListener("change", () => {
+        layOut();
+        followDensity();
+      }, { once: true });
+  }
+
+  // From the moment the program's forms are on the page, in element into: at every form shown
+  // and every change of the window's width or density.
+  function follow(into) {
+    if (host) return;
+    host = into;
+    layOut();
+    new MutationObserver(layOut).observe(host, { childList: true });
+    window.addEventListener("resize", layOut);
+    followDensity();
+  }
+
+  return { follow: follow, scale: scale };
+})();
+
 // The page's part in the program's life: where its forms go, the notices it shows for them,
 // and the one place a failure is said (the page's #failed, in the form's place).
 var ClipDemoSite = (function () {
@@ -229,6 +294,7 @@ var ClipDemoSite = (function () {
       const loading = document.getElementById("loading");
       if (loading) loading.remove();
       root.dataset.clipdemo = "running";
+      ClipDemoLayout.follow(host());
       // The first frame that shows the form, for the start-up figure.
       requestAnimationFrame(() => performance.mark("clipdemo-first-frame"));
     },

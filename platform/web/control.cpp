@@ -37,9 +37,7 @@ void NativeSetParent(TNativeControl &E, TNativeControl *Parent, const std::strin
 }
 
 void NativeSetText(TNativeControl &E, const std::string &Text) {
-  E.Text = Text;
-  if (E.Kind == TElementKind::Button || E.Kind == TElementKind::Label ||
-      E.Kind == TElementKind::Edit)
+  if (E.Kind != TElementKind::Picture && E.Kind != TElementKind::ListBox)
     clipdemo_dom_set_text(E.Element, Text.c_str());
 }
 
@@ -88,11 +86,8 @@ void NativeSetFocusOrder(TNativeControl &Form, const std::vector<TNativeControl 
   clipdemo_dom_set_focus_order(Form.Element, Elements.data(), static_cast<int>(Elements.size()));
 }
 
-// The page's title is the main window's caption; the first button in the focus order gets the
-// focus, unless another form has it.
+// The first button in the focus order gets the focus, unless another form has it.
 void NativeShow(TNativeControl &Form, const std::string &Name) {
-  if (static_cast<const TForm *>(Form.Owner)->IsMainForm())
-    clipdemo_dom_set_title(Form.Text.c_str());
   clipdemo_dom_show(Form.Element, Name.c_str());
   FlushPictures();
 }

@@ -30,7 +30,6 @@ void clipdemo_dom_set_attribute(int Element, const char *Name, const char *Value
 void clipdemo_dom_set_font(int Element, const char *Name, int Height, unsigned Style,
                            uint32_t Color);
 void clipdemo_dom_set_background(int Element, uint32_t Pixel);
-void clipdemo_dom_set_title(const char *Title);
 void clipdemo_dom_set_focus_order(int Form, const int *Buttons, int Count);
 void clipdemo_dom_show(int Element, const char *Name);
 int clipdemo_dom_visible(int Element);

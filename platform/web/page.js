@@ -12,9 +12,13 @@
 //                                program starts once it has settled; null: no promise;
 //   site.running()               the main form is on the page and responds;
 //   site.ended(place)            the main form was closed: the page's notice for it goes in the
-//                                place of the element place, the form's, which leaves the page;
+//                                place of the element place, the form's block, which leaves the
+//                                page;
 //   site.failed(message, place)  the program cannot go on: message, a line, goes in the place
-//                                of place (the main form's element, or null before there is one).
+//                                of place (the main form's block, or null before there is one).
+// Each form is a block of its own (class clipdemo-window): a caption bar (clipdemo-caption) with
+// the form's caption, as a dialog's title bar shows it, above the form's client area
+// (clipdemo-form), which bears the form's name as its id.
 // The backend reads nothing else of the page's. Once connected, the site may also tell it that
 // the program cannot go on, ClipDemoPage.fail(message), which then responds no more and passes
 // the message to site.failed. A page that makes no call starts no program: the backend then
@@ -40,6 +44,9 @@ var ClipDemoPage = (function () {
   const focusOrders = new Map(); // form handle -> its buttons' handles, in focus order
   const labels = new Map(); // label handle -> its marked lines, { first, count }
   const forms = new Set(); // the forms' handles
+  // form handle -> its block on the page, { block, caption }: the form's client area below a
+  // caption bar, as a dialog's title bar shows its caption.
+  const windows = new Map();
   const owners = [0]; // handle -> the program's control, for the calls back into it
   let ended = false;
   const holders = new Set(); // pictures that hold the pointer after a left press
@@ -245,10 +252,15 @@ var ClipDemoPage = (function () {
     site.failed(message, mainForm());
   }
 
-  // The main form's element while it is on the page: the first form made that is there.
+  // A form's block on the page, caption bar and all; any other element itself.
+  function blockOf(handle) {
+    const form = windows.get(handle);
+    return form ? form.block : elements[handle];
+  }
+
+  // The main form's block while it is on the page: the first form made that is there.
   function mainForm() {
-    for (const handle of forms) if (elements[handle] && elements[handle].isConnected)
-      return elements[handle];
+    for (const handle of forms) if (blockOf(handle).isConnected) return blockOf(handle);
     return null;
   }
 
@@ -317,7 +329,6 @@ var ClipDemoPage = (function () {
       } else if (kind === KIND.Form) {
         element = document.createElement("div");
         element.className = "clipdemo-form";
-        element.setAttribute("role", "dialog");
       } else if (kind === KIND.Picture) {
         element = document.createElement("canvas");
         element.setAttribute("role", "img");
@@ -345,6 +356,15 @@ var ClipDemoPage = (function () {
       const handle = elements.push(element) - 1;
       owners[handle] = owner;
       if (kind === KIND.Form) {
+        // The block is named by the caption, which its bar shows again for the eye.
+        const block = document.createElement("div");
+        block.className = "clipdemo-window";
+        block.setAttribute("role", "dialog");
+        const caption = document.createElement("div");
+        caption.className = "clipdemo-caption";
+        caption.setAttribute("aria-hidden", "true");
+        block.append(caption, element);
+        windows.set(handle, { block, caption });
         wireForm(handle, element);
         forms.add(handle);
       }
@@ -363,13 +383,14 @@ var ClipDemoPage = (function () {
     destroy(handle) {
       const element = elements[handle];
       holders.delete(element);
-      if (element) element.remove();
+      if (element) blockOf(handle).remove();
       elements[handle] = null;
       owners[handle] = 0;
       images.delete(handle);
       focusOrders.delete(handle);
       labels.delete(handle);
       forms.delete(handle);
+      windows.delete(handle);
     },
     setBounds(handle, left, top, width, height) {
       const element = elements[handle];
@@ -393,7 +414,11 @@ var ClipDemoPage = (function () {
       else element.remove();
     },
     setText(handle, text) {
-      if (labels.has(handle)) setLines(handle, elements[handle], text);
+      const form = windows.get(handle);
+      if (form) {
+        form.caption.textContent = text;
+        form.block.setAttribute("aria-label", text);
+      } else if (labels.has(handle)) setLines(handle, elements[handle], text);
       else if (elements[handle] instanceof HTMLInputElement) elements[handle].value = text;
       else elements[handle].textContent = text;
     },
@@ -435,39 +460,36 @@ var ClipDemoPage = (function () {
     setBackground(handle, pixel) {
       elements[handle].style.background = pixelCss(pixel);
     },
-    setTitle(text) {
-      document.title = text;
-    },
     setFocusOrder(form, buttons, count) {
       focusOrders.set(form, Array.from(HEAP32.subarray(buttons >> 2, (buttons >> 2) + count)));
     },
     show(handle, name) {
-      const element = elements[handle];
+      const element = elements[handle], block = blockOf(handle);
       element.id = name;
-      element.hidden = false;
-      if (!element.isConnected) site.host.appendChild(element);
+      block.hidden = false;
+      if (!block.isConnected) site.host.appendChild(block);
       // The focus goes to the form's first button unless another form has it already.
       const order = focusOrders.get(handle) || [];
       const focused = document.activeElement;
       if (order.length && (!focused || focused === document.body)) elements[order[0]].focus();
     },
     visible(handle) {
-      const element = elements[handle];
-      return element.isConnected && !element.hidden;
+      const block = blockOf(handle);
+      return block.isConnected && !block.hidden;
     },
     hide(handle) {
-      elements[handle].hidden = true;
+      blockOf(handle).hidden = true;
     },
     // The main form closed: a page cannot close itself, so the form gives way to the page's
     // notice for it, and nothing responds from then on.
     end(handle) {
       ended = true;
       holders.clear(); // the form's pictures go with it, and no hold outlives them
-      const form = elements[handle];
-      site.ended(form && form.isConnected ? form : null);
-      if (form) form.remove();
+      const block = blockOf(handle);
+      site.ended(block.isConnected ? block : null);
+      block.remove();
       // The program's other forms end with it.
-      for (const other of forms) if (other !== handle && elements[other]) elements[other].remove();
+      for (const other of forms) if (other !== handle) blockOf(other).remove();
     },
     running() {
       site.running();

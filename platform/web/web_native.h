@@ -18,7 +18,8 @@
 // failures (on the page and on standard error). Left out, each for want of anything to act on in a
 // page: the border style (a block of the page has no frame for the user to resize), the screen
 // position (the page places the form in its own flow; it is kept, so that Left and Top read back as
-// set), and a caption bar (the caption becomes the page's title when the form is shown). Starting
+// set). A form's caption is shown in a bar at the top of its block, as a dialog's title bar shows
+// it; the page's own title is the page's. Starting
 // has nothing to start: the page is the toolkit, and its own loop delivers the events once Run
 // returns.
 // A quiet label's live region is off; the screen's area is left out too: no screen bounds the
@@ -29,7 +30,6 @@
 #include "platform/native.h"
 #include "platform/web/dom.h"
 
-#include <string>
 #include <vector>
 
 struct TNativeControl {
@@ -37,7 +37,6 @@ struct TNativeControl {
   TControl *Owner = nullptr;
   int Element = 0; // the page's handle
   int Left = 0, Top = 0, Width = 0, Height = 0;
-  std::string Text; // a form's caption, the page's title when it is shown
   // A picture's: the bitmap it shows and the boxes changed since it was last put on its canvas.
   const TBitmap *Bitmap = nullptr;
   std::vector<TRect> Dirty;

@@ -187,7 +187,7 @@ var ClipDemoNotices = (function () {
 // The pictures fit the width the page gives them. The form's block (#Form1 with its caption
 // bar) is scaled as a whole, so that the form keeps its layout, and the pictures of the pass view
 // (#Passes, whose other parts reflow, page.css) each alone: at their natural size where they
-// fit; else, if that leaves the form at least 90% of the width, at the largest scale that makes
+// fit; else, if that leaves it at least 90% of the width, at the largest scale that makes
 // each picture pixel a whole block of device pixels (k device pixels, k / devicePixelRatio CSS
 // pixels); else to fill the width. The program's presses are read from where the picture is, at
 // any scale (platform/web/page.js), so a press lands on the pixel under it.
@@ -246,7 +246,7 @@ var ClipDemoLayout = (function () {
     followDensity();
   }
 
-  return { follow: follow, scale: scale };
+  return { follow: follow };
 })();
 
 // The page's part in the program's life: where its forms go, the notices it shows for them,

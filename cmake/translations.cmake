@@ -30,13 +30,9 @@ function(clipdemo_native_catalogs)
   add_custom_target(clipdemo_catalogs ALL DEPENDS ${outputs})
 endfunction()
 
-# The sources whose messages the page shows, as prefixes of the catalog's references: the page's
-# catalog leaves out what only cliptrace says, which the page never asks for.
-set(CLIPDEMO_PAGE_MESSAGE_SOURCES window/ site/ platform/web/ trace/clip_trace trace/trace_format
-    trace/translation trace/pass_steps)
-
 # clipdemo_page_catalogs(<folder> <target>): <folder>/locale/<lang>.json for the page, one object
-# msgid -> msgstr, fetched only when that language is chosen.
+# msgid -> msgstr, fetched only when that language is chosen. The command-line tool's own words
+# (its usage, its options, its JSON's fields), which the page never shows, are left out.
 function(clipdemo_page_catalogs folder target)
   set(outputs)
   foreach(lang IN LISTS CLIPDEMO_LANGUAGES)
@@ -44,11 +40,11 @@ function(clipdemo_page_catalogs folder target)
     add_custom_command(OUTPUT ${json}
       COMMAND ${CLIPDEMO_MSGFMT} --check -o /dev/null ${PROJECT_SOURCE_DIR}/po/${lang}.po
       COMMAND ${CLIPDEMO_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/tools/po.py json
-              ${PROJECT_SOURCE_DIR}/po/${lang}.po ${json} ${PROJECT_SOURCE_DIR}/po/clipdemo.pot
-              ${CLIPDEMO_PAGE_MESSAGE_SOURCES}
+              ${PROJECT_SOURCE_DIR}/po/${lang}.po ${json} "^(cliptrace/|trace/cliptrace_)"
       DEPENDS ${PROJECT_SOURCE_DIR}/po/${lang}.po ${PROJECT_SOURCE_DIR}/po/clipdemo.pot
               ${PROJECT_SOURCE_DIR}/tools/po.py
-      COMMENT "Writing the page's ${lang} catalog")
+      COMMENT "Writing the page's ${lang} catalog"
+      VERBATIM)
     list(APPEND outputs ${json})
   endforeach()
   add_custom_target(${target} ALL DEPENDS ${outputs})

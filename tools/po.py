@@ -9,10 +9,9 @@ page's catalog.
                                          or a catalog has a missing, fuzzy or obsolete entry, or
                                          a translation drops or adds a {N} placeholder or a
                                          <span class="..."> of the page's markup
-  po.py json PO OUT.json [POT PREFIX...] the catalog as one JSON object msgid -> msgstr; with
-                                         POT and prefixes, only the messages whose references
-                                         in POT name a file starting with one of them (the
-                                         page fetches what its own code says, not cliptrace's)
+  po.py json PO OUT.json [LEAVE_OUT]     the catalog as one JSON object msgid -> msgstr; with
+                                         LEAVE_OUT, a pattern of source files, without the
+                                         messages that only those files use
 
 Only the standard library: the build and the tests run it with Debian's python3.
 """
@@ -24,7 +23,7 @@ import subprocess
 import sys
 import tempfile
 
-CPP_DIRS = ["trace", "cliptrace", "window", "web", "site"]
+CPP_DIRS = ["trace", "window", "web", "site"]
 SCRIPT_EXT = (".js",)
 HTML_EXT = (".html",)
 PLACEHOLDER = re.compile(r"(?<!\{)\{(\d+)\}")
@@ -35,42 +34,42 @@ def unquote(s):
 
 
 def parse_po(path):
-    """Entries as dicts: msgid, msgstr, fuzzy, obsolete; the header is the entry with msgid ''."""
-    with open(path, encoding="utf-8") as f:
-        return parse_po_text(f.read())
-
-
-def parse_po_text(text):
+    """Entries as dicts: msgid, msgstr, fuzzy, obsolete, and the files of its "#: FILE:LINE"
+    references where it has any; the header is the entry with msgid ''."""
     entries, cur, field = [], None, None
 
     def flush():
         if cur is not None and "msgid" in cur:
             entries.append(cur)
 
-    for raw in text.split("\n"):
-        line = raw
-        if not line.strip():
-            flush()
-            cur, field = None, None
-            continue
-        if cur is None:
-            cur = {"fuzzy": False, "obsolete": False}
-        if line.startswith("#~"):
-            cur["obsolete"] = True
-            line = line[2:].strip()
-            if not line:
+    with open(path, encoding="utf-8") as f:
+        for raw in f:
+            line = raw.rstrip("\n")
+            if not line.strip():
+                flush()
+                cur, field = None, None
                 continue
-        elif line.startswith("#,"):
-            cur["fuzzy"] = cur["fuzzy"] or "fuzzy" in line
-            continue
-        elif line.startswith("#"):
-            continue
-        m = re.match(r'^(msgctxt|msgid_plural|msgid|msgstr(?:\[\d+\])?)\s+(".*")$', line)
-        if m:
-            field = m.group(1)
-            cur[field] = unquote(m.group(2))
-        elif line.startswith('"') and field:
-            cur[field] += unquote(line)
+            if cur is None:
+                cur = {"fuzzy": False, "obsolete": False}
+            if line.startswith("#~"):
+                cur["obsolete"] = True
+                line = line[2:].strip()
+                if not line:
+                    continue
+            elif line.startswith("#,"):
+                cur["fuzzy"] = cur["fuzzy"] or "fuzzy" in line
+                continue
+            elif line.startswith("#:"):
+                cur.setdefault("files", []).extend(r.rsplit(":", 1)[0] for r in line[2:].split())
+                continue
+            elif line.startswith("#"):
+                continue
+            m = re.match(r'^(msgctxt|msgid_plural|msgid|msgstr(?:\[\d+\])?)\s+(".*")$', line)
+            if m:
+                field = m.group(1)
+                cur[field] = unquote(m.group(2))
+            elif line.startswith('"') and field:
+                cur[field] += unquote(line)
     flush()
     return entries
 
@@ -220,26 +219,18 @@ def check(root):
     return 1 if problems else 0
 
 
-REFERENCE = re.compile(r"^#: (.*)$", re.M)
-
-
-def referenced_from(pot, prefixes):
-    """The msgids of POT with a reference to a file that starts with one of the prefixes."""
-    keep = set()
-    for block in open(pot, encoding="utf-8").read().split("\n\n"):
-        files = [ref.rsplit(":", 1)[0] for line in REFERENCE.findall(block) for ref in line.split()]
-        if not any(f.startswith(p) for f in files for p in prefixes):
-            continue
-        for e in parse_po_text(block):
-            keep.add(e["msgid"])
-    return keep
-
-
-def to_json(po, out, pot=None, prefixes=()):
-    wanted = referenced_from(pot, prefixes) if pot else None
-    table = {e["msgid"]: e["msgstr"] for e in parse_po(po)
-             if e["msgid"] and e.get("msgstr") and not e["fuzzy"] and not e["obsolete"]
-             and (wanted is None or e["msgid"] in wanted)}
+def to_json(po, out, leave_out=None):
+    """The catalog as JSON; with leave_out, a pattern of source files, without the messages
+    that only those files use (by the template beside the catalog, po/clipdemo.pot)."""
+    entries = parse_po(po)
+    if leave_out:
+        pattern = re.compile(leave_out)
+        pot = os.path.join(os.path.dirname(os.path.abspath(po)), "clipdemo.pot")
+        only_there = {e["msgid"] for e in parse_po(pot)
+                      if e.get("files") and all(pattern.search(f) for f in e["files"])}
+        entries = [e for e in entries if e["msgid"] not in only_there]
+    table = {e["msgid"]: e["msgstr"] for e in entries
+             if e["msgid"] and e.get("msgstr") and not e["fuzzy"] and not e["obsolete"]}
     os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
     with open(out, "w", encoding="utf-8") as f:
         json.dump(table, f, ensure_ascii=False, separators=(",", ":"), sort_keys=True)
@@ -251,11 +242,8 @@ def main(argv):
         return 0
     if len(argv) == 3 and argv[1] == "check":
         return check(os.path.abspath(argv[2]))
-    if len(argv) == 4 and argv[1] == "json":
-        to_json(argv[2], argv[3])
-        return 0
-    if len(argv) >= 6 and argv[1] == "json":
-        to_json(argv[2], argv[3], argv[4], argv[5:])
+    if len(argv) in (4, 5) and argv[1] == "json":
+        to_json(argv[2], argv[3], argv[4] if len(argv) == 5 else None)
         return 0
     sys.stderr.write(__doc__)
     return 2

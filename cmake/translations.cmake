@@ -30,33 +30,28 @@ function(clipdemo_native_catalogs)
   add_custom_target(clipdemo_catalogs ALL DEPENDS ${outputs})
 endfunction()
 
-# The sources whose messages the page shows, as prefixes of the catalog's references: the page's
-# catalog leaves out what only cliptrace says, which the page never asks for, and what only the
-# practice says, which it fetches when the practice is first shown.
-set(CLIPDEMO_PAGE_MESSAGE_SOURCES window/ site/ platform/web/ trace/clip_trace trace/trace_format
-    trace/translation trace/pass_steps)
-set(CLIPDEMO_PRACTICE_MESSAGE_SOURCES window/practice_ trace/practice_ trace/fault_words
-    trace/exam)
-
 # clipdemo_page_catalogs(<folder> <target>): <folder>/locale/<lang>.json for the page, one object
-# msgid -> msgstr, fetched only when that language is chosen, and <lang>-practice.json, only when
-# the practice is shown too.
+# msgid -> msgstr, fetched only when that language is chosen. The command-line tool's own words
+# (its usage, its options, its JSON's fields), which the page never shows, are left out, and so
+# are the practice's, which <lang>-practice.json holds, fetched when the practice is first shown.
+set(CLIPDEMO_PRACTICE_SOURCES "window/practice_|trace/practice_|trace/fault_words|trace/exam")
 function(clipdemo_page_catalogs folder target)
   set(outputs)
+  set(leave_out "^(cliptrace/|trace/cliptrace_|${CLIPDEMO_PRACTICE_SOURCES})")
   foreach(lang IN LISTS CLIPDEMO_LANGUAGES)
     set(json ${folder}/locale/${lang}.json)
     set(practice ${folder}/locale/${lang}-practice.json)
     add_custom_command(OUTPUT ${json} ${practice}
       COMMAND ${CLIPDEMO_MSGFMT} --check -o /dev/null ${PROJECT_SOURCE_DIR}/po/${lang}.po
       COMMAND ${CLIPDEMO_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/tools/po.py json
-              ${PROJECT_SOURCE_DIR}/po/${lang}.po ${json} ${PROJECT_SOURCE_DIR}/po/clipdemo.pot
-              ${CLIPDEMO_PAGE_MESSAGE_SOURCES} --except ${CLIPDEMO_PRACTICE_MESSAGE_SOURCES}
+              ${PROJECT_SOURCE_DIR}/po/${lang}.po ${json} "${leave_out}"
       COMMAND ${CLIPDEMO_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/tools/po.py json
-              ${PROJECT_SOURCE_DIR}/po/${lang}.po ${practice} ${PROJECT_SOURCE_DIR}/po/clipdemo.pot
-              ${CLIPDEMO_PRACTICE_MESSAGE_SOURCES} --besides ${json}
+              ${PROJECT_SOURCE_DIR}/po/${lang}.po ${practice} "${leave_out}"
+              "^(${CLIPDEMO_PRACTICE_SOURCES})"
       DEPENDS ${PROJECT_SOURCE_DIR}/po/${lang}.po ${PROJECT_SOURCE_DIR}/po/clipdemo.pot
               ${PROJECT_SOURCE_DIR}/tools/po.py
-      COMMENT "Writing the page's ${lang} catalogs")
+      COMMENT "Writing the page's ${lang} catalogs"
+      VERBATIM)
     list(APPEND outputs ${json} ${practice})
   endforeach()
   add_custom_target(${target} ALL DEPENDS ${outputs})

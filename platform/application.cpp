@@ -60,7 +60,10 @@ bool TApplication::Build(TForm &Form) {
     FFailed = true;
     return false;
   }
-  if (!FMainForm) FMainForm = &Form;
+  if (!FMainForm) {
+    FMainForm = &Form;
+    Form.FMainForm = true;
+  }
   return true;
 }
 

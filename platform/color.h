@@ -2,6 +2,8 @@
 // element of the desktop's look and is resolved to its current value each time it is drawn.
 #pragma once
 
+#include "platform/system_color.h"
+
 #include <cstdint>
 
 enum TColor : uint32_t {
@@ -11,21 +13,21 @@ enum TColor : uint32_t {
   clBlue = 0xFF0000,
   clCream = 0xF0FBFF, // red 255, green 251, blue 240
 
-  // System colours: the high byte marks them; the low bits pick a palette role.
-  clBtnFace = 0x80000001,
-  clBtnShadow = 0x80000002,
-  clWindowText = 0x80000003,
+  // System colours: the high byte marks them; the low byte is the element they name.
+  clBtnFace = 0x80000000u | static_cast<uint32_t>(TSystemColor::BtnFace),
+  clBtnShadow = 0x80000000u | static_cast<uint32_t>(TSystemColor::BtnShadow),
+  clWindowText = 0x80000000u | static_cast<uint32_t>(TSystemColor::WindowText),
 };
 
 inline constexpr bool IsSystemColor(TColor C) {
   return (C & 0xFF000000u) == 0x80000000u;
 }
 
+// The element a system colour names.
+inline constexpr TSystemColor SystemColorOf(TColor C) {
+  return static_cast<TSystemColor>(C & 0xFFu);
+}
+
 // The colour as a 32-bit pixel, 0xFFRRGGBB; system colours from the current desktop palette
 // (NativeSystemColor).
 uint32_t ColorToPixel(TColor C);
-
-// A system colour in the desktop toolkit's default palette (its Button, Dark and WindowText
-// roles): what a backend with no desktop to ask (the page, the headless one) answers, so that
-// its pictures match the desktop program's pixel for pixel.
-uint32_t DefaultSystemColor(TColor C);

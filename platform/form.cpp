@@ -1,5 +1,4 @@
 #include "platform/form.h"
-#include "platform/application.h"
 #include "platform/button.h"
 #include "platform/edit.h"
 #include "platform/image.h"
@@ -75,7 +74,7 @@ void TForm::KeyDown(unsigned short &Key, TShiftState Shift) {
 }
 
 void TForm::Close() {
-  if (Application->MainForm() == this)
+  if (FMainForm)
     NativeEnd(Native());
   else
     NativeHide(Native());

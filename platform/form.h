@@ -81,6 +81,9 @@ public:
   bool Visible() const;
   // Closes the window; closing the application's main form ends the application.
   void Close();
+  // Whether this is the application's main form, the first it built, which it marks so; a
+  // form made by itself (a test's) is not.
+  bool IsMainForm() const { return FMainForm; }
 
   // Where SetPosition last put the frame, in the screen's pixels.
   int ScreenLeft() const { return FScreenLeft; }
@@ -96,6 +99,7 @@ protected:
   virtual std::string_view StoredLayout() const = 0;
 
 private:
+  friend class TApplication; // marks its main form
   void Bind(const TLayout &Layout, TPublished &Published);
 
   std::string FCaption;
@@ -106,4 +110,5 @@ private:
   std::vector<TRect> FLayoutBounds;  // one per control
   std::vector<TLabel *> FFitWrapped; // labels FitToWidth made wrap
   int FScreenLeft = 0, FScreenTop = 0;
+  bool FMainForm = false;
 };

@@ -15,6 +15,7 @@
 #include "platform/font.h"
 #include "platform/raster.h"
 #include "platform/screen_place.h"
+#include "platform/system_color.h"
 
 #include <memory>
 #include <optional>
@@ -167,8 +168,7 @@ int NativeTextHeight(const TFont &Font);
 // inside Box, which lies inside both the buffer and the cell and is already filled with Back.
 void NativeTextOut(TFrameBuffer &Fb, int X, int Y, const std::string &Text, const TFont &Font,
                    uint32_t Back, const TRect &Box);
-// A system colour's current value on this desktop, 0xFFRRGGBB.
-uint32_t NativeSystemColor(TColor Color);
+// A system colour's current value on this desktop: NativeSystemColor, in system_color.h.
 
 // ---- The application
 // Who the program is, which the backend names in what it says.

@@ -50,6 +50,7 @@ void MakePassView() {
   Made = true;
   Application->CreateForm(PassView);
   if (!PassView) return;
+  PassView->SetCaption(Tr("Passes")); // its block's caption bar, in the page's language
   PassView->OnPending = [] { emscripten_request_animation_frame(ShowPasses, nullptr); };
   PassView->Watch(*Form1);
 }

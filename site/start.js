@@ -2,10 +2,10 @@
 // fetches that language's catalog, it fetches the program's wasm and compiles it as it streams
 // in, and it decodes the font the program draws in, all while the program's script is still on
 // its way; the program starts once the catalog is there, so its first frame is already in that
-// language. Until the program shows its form the page says that it is loading; when the
-// program's script cannot be fetched, or fails while it starts, it says why in the form's place.
-// Later failures, a wasm that cannot be loaded among them, the program's own page side reports,
-// in the words this script gives it.
+// language. Until the program shows its form the page says that it is loading; whatever stops
+// the program, from a script or a wasm that cannot be loaded to a failure once it runs, the page
+// says in the form's place, in its own words. The program's page side (platform/web/page.js)
+// is handed what it needs of the page in one call, ClipDemoPage.connect, described there.
 
 // The page's language: ?lang=en or ?lang=ru when the address names one, else the first of the
 // browser's preferred languages that the page has, else English. The catalog (locale/ru.json,
@@ -111,7 +111,7 @@ var ClipDemoLanguage = (function () {
     if (document.readyState !== "loading") resolve();
     else document.addEventListener("DOMContentLoaded", resolve, { once: true });
   });
-  Promise.all([catalog, parsed]).then(() => {
+  const translated = Promise.all([catalog, parsed]).then(() => {
     translatePage();
     root.classList.remove("clipdemo-translating");
   });
@@ -121,7 +121,8 @@ var ClipDemoLanguage = (function () {
     return Object.entries(table).flat().join("\u001f");
   }
 
-  return { language: language, catalog: catalog, tr: tr, format: format, packed: packed };
+  return { language: language, catalog: catalog, translated: translated, tr: tr, format: format,
+           packed: packed };
 })();
 
 // The font the program draws its text in, DejaVu Sans cut down to the program's scripts, fetched
@@ -143,17 +144,19 @@ var ClipDemoFont =
         return null;
       });
 
-// The program starts once the catalog is there and the page is parsed, its form's place
-// among it (Emscripten's run dependencies); its script, last in the page, runs as soon as it
-// arrives, and finds only the page's end still to be parsed.
+// The program starts once the page is parsed, its form's place among it, and its own texts are
+// in its language (Emscripten's run dependencies): the first frame is then in that language, and
+// the page is shown, so the form's first button can take the focus. Its script, last in the
+// page, runs as soon as it arrives, and finds only the page's end still to be parsed. The
+// program's page side is handed the page's part (ClipDemoSite below) as soon as that script has
+// run, while its wasm is still being instantiated, so that it readies the font's text meanwhile.
 var Module = typeof Module !== "undefined" ? Module : {};
+Module["preInit"] = Module["preInit"] || [];
+Module["preInit"].push(() => ClipDemoSite.connect());
 Module["preRun"] = Module["preRun"] || [];
 Module["preRun"].push(function () {
-  addRunDependency("catalog");
-  ClipDemoLanguage.catalog.finally(() => removeRunDependency("catalog"));
-  if (document.readyState !== "loading") return;
   addRunDependency("page");
-  document.addEventListener("DOMContentLoaded", () => removeRunDependency("page"), { once: true });
+  ClipDemoLanguage.translated.finally(() => removeRunDependency("page"));
 });
 
 // The page's words for what went wrong while it loads, for this script and for the program's
@@ -181,29 +184,136 @@ var ClipDemoNotices = (function () {
   };
 })();
 
-(function () {
+// The pictures fit the width the page gives them. The form's block (#Form1 with its caption
+// bar) is scaled as a whole, so that the form keeps its layout, and the pictures of the pass view
+// (#Passes, whose other parts reflow, page.css) each alone: at their natural size where they
+// fit; else, if that leaves it at least 90% of the width, at the largest scale that makes
+// each picture pixel a whole block of device pixels (k device pixels, k / devicePixelRatio CSS
+// pixels); else to fill the width. The program's presses are read from where the picture is, at
+// any scale (platform/web/page.js), so a press lands on the pixel under it.
+var ClipDemoLayout = (function () {
+  "use strict";
+
+  function scale(natural, room, ratio) {
+    if (natural <= room) return 1;
+    const whole = Math.floor((room * ratio) / natural) / ratio;
+    return whole * natural >= 0.9 * room ? whole : room / natural;
+  }
+
+  // Element's zoom to fit room, measured at its natural size.
+  function fit(element, room) {
+    element.style.zoom = "";
+    const s = scale(element.offsetWidth, room, window.devicePixelRatio || 1);
+    if (s !== 1) element.style.zoom = String(s);
+  }
+
+  // The width inside element's padding, or, for an element that is no box of its own (a
+  // wide window's, page.css), inside the nearest that is.
+  function content(element) {
+    let style = getComputedStyle(element);
+    while (style.display === "contents" && element.parentElement) {
+      element = element.parentElement;
+      style = getComputedStyle(element);
+    }
+    return element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+  }
+
+  let host = null;
+  function layOut() {
+    const form = document.getElementById("Form1"), view = document.getElementById("Passes");
+    if (form && form.parentElement) fit(form.parentElement, content(host));
+    if (view) for (const picture of view.querySelectorAll("canvas")) fit(picture, content(view));
+  }
+
+  // A change of density (a zoom of the browser, a move to another screen) is a change of
+  // devicePixelRatio, told by a media query of the ratio it was.
+  function followDensity() {
+    matchMedia("(resolution: " + (window.devicePixelRatio || 1) + "dppx)")
+      .addEventListener("change", () => {
+        layOut();
+        followDensity();
+      }, { once: true });
+  }
+
+  // From the moment the program's forms are on the page, in element into: at every form shown
+  // and every change of the window's width or density.
+  function follow(into) {
+    if (host) return;
+    host = into;
+    layOut();
+    new MutationObserver(layOut).observe(host, { childList: true });
+    window.addEventListener("resize", layOut);
+    followDensity();
+  }
+
+  return { follow: follow };
+})();
+
+// The page's part in the program's life: where its forms go, the notices it shows for them,
+// and the one place a failure is said (the page's #failed, in the form's place).
+var ClipDemoSite = (function () {
   "use strict";
   const root = document.documentElement;
   if (!root.dataset.clipdemo) root.dataset.clipdemo = "loading";
   const say = ClipDemoNotices;
+  let connected = false; // the program's page side has the page's part
 
-  // The notice of a page that could not start, as the program's page side shows it; made here
-  // only when that side is not there to show it. Worded once the catalog is there.
+  const host = () => document.getElementById("clipdemo") || document.body;
+
+  // Message in the place of the element place, else of the loading notice, else at the end of
+  // the form's place. The first cause is the one shown.
+  function showFailure(message, place) {
+    const notice = document.getElementById("failed");
+    if (!notice || !notice.hidden || root.dataset.clipdemo === "failed") return;
+    notice.textContent = message;
+    notice.hidden = false;
+    const loading = document.getElementById("loading");
+    const at = loading || place;
+    if (at) at.replaceWith(notice);
+    else host().appendChild(notice);
+    root.dataset.clipdemo = "failed";
+  }
+
+  // Worded once the catalog is there; through the program's page side once it has the page's
+  // part, so that nothing of the program responds any more.
   function fail(words) {
     ClipDemoLanguage.catalog.then(() => {
       const message = words();
       console.error(message);
-      if (typeof ClipDemoPage !== "undefined") return ClipDemoPage.fail(message);
-      if (document.getElementById("failed")) return;
-      const notice = document.createElement("pre");
-      notice.id = "failed";
-      notice.setAttribute("role", "alert");
-      notice.textContent = message;
-      const loading = document.getElementById("loading");
-      if (loading) loading.replaceWith(notice);
-      else (document.getElementById("clipdemo") || document.body).appendChild(notice);
-      root.dataset.clipdemo = "failed";
+      if (connected) ClipDemoPage.fail(message);
+      else showFailure(message, null);
     });
+  }
+
+  const handed = {
+    get host() {
+      return host();
+    },
+    font: ClipDemoFont,
+    running() {
+      const loading = document.getElementById("loading");
+      if (loading) loading.remove();
+      root.dataset.clipdemo = "running";
+      ClipDemoLayout.follow(host());
+      // The first frame that shows the form, for the start-up figure.
+      requestAnimationFrame(() => performance.mark("clipdemo-first-frame"));
+    },
+    ended(place) {
+      const notice = document.getElementById("ended");
+      if (notice) {
+        notice.hidden = false;
+        if (place) place.replaceWith(notice);
+        else host().appendChild(notice);
+      }
+      root.dataset.clipdemo = "ended";
+    },
+    failed: showFailure,
+  };
+
+  // The page's part handed to the program's page side, which then says the program's failures.
+  function connect() {
+    ClipDemoPage.connect(handed);
+    connected = true;
   }
 
   function fileName(url) {
@@ -241,11 +351,12 @@ var ClipDemoNotices = (function () {
     },
     true
   );
+
+  return { connect: connect, fail: fail };
 })();
 
 // The program's wasm module, or an error naming the file and why it is not the program: one
 // that cannot be fetched, is cut short, is not a module, or is a web page sent in its place.
-// The program's page side takes it, with the words for its own failures (ClipDemoNotices).
 var ClipDemoWasm = (function () {
   "use strict";
   const NAME = "clipdemo.wasm";
@@ -319,3 +430,20 @@ var ClipDemoWasm = (function () {
   module.catch(() => {}); // reported when the program's script takes it
   return { module: module };
 })();
+
+// The program's wasm, fetched and compiled as it streams in (ClipDemoWasm), so that the program
+// script's own download is no longer on the way; instantiated here with that script's imports.
+Module["instantiateWasm"] = function (imports, receive) {
+  const say = ClipDemoNotices;
+  ClipDemoWasm.module
+    .then((module) =>
+      WebAssembly.instantiate(module, imports).then(
+        (instance) => receive(instance, module),
+        (error) => ClipDemoSite.fail(() => say.unfit("clipdemo.wasm", "clipdemo.js", error))))
+    .catch((error) => ClipDemoSite.fail(() => error.message));
+  return {}; // the exports come later, through receive
+};
+// std::abort, a failed allocation or the runtime's own checks: the program cannot go on.
+Module["onAbort"] = function (what) {
+  ClipDemoSite.fail(() => ClipDemoNotices.stopped(what));
+};

@@ -9,13 +9,11 @@ page's catalog.
                                          or a catalog has a missing, fuzzy or obsolete entry, or
                                          a translation drops or adds a {N} placeholder or a
                                          <span class="..."> of the page's markup
-  po.py json PO OUT.json [POT PREFIX... [--except PREFIX...] [--besides JSON]]
+  po.py json PO OUT.json [LEAVE_OUT [KEEP]]
                                          the catalog as one JSON object msgid -> msgstr; with
-                                         POT and prefixes, only the messages whose references
-                                         in POT name a file starting with one of them and with
-                                         none after --except (the page fetches what its own
-                                         code says, not cliptrace's, and the practice's words
-                                         apart), and none that JSON, another catalog, holds
+                                         LEAVE_OUT, a pattern of source files, without the
+                                         messages that only those files use; with KEEP, only
+                                         those of them that a file of KEEP uses
 
 Only the standard library: the build and the tests run it with Debian's python3.
 """
@@ -27,7 +25,7 @@ import subprocess
 import sys
 import tempfile
 
-CPP_DIRS = ["trace", "cliptrace", "window", "web", "site"]
+CPP_DIRS = ["trace", "window", "web", "site"]
 SCRIPT_EXT = (".js",)
 HTML_EXT = (".html",)
 PLACEHOLDER = re.compile(r"(?<!\{)\{(\d+)\}")
@@ -38,42 +36,42 @@ def unquote(s):
 
 
 def parse_po(path):
-    """Entries as dicts: msgid, msgstr, fuzzy, obsolete; the header is the entry with msgid ''."""
-    with open(path, encoding="utf-8") as f:
-        return parse_po_text(f.read())
-
-
-def parse_po_text(text):
+    """Entries as dicts: msgid, msgstr, fuzzy, obsolete, and the files of its "#: FILE:LINE"
+    references where it has any; the header is the entry with msgid ''."""
     entries, cur, field = [], None, None
 
     def flush():
         if cur is not None and "msgid" in cur:
             entries.append(cur)
 
-    for raw in text.split("\n"):
-        line = raw
-        if not line.strip():
-            flush()
-            cur, field = None, None
-            continue
-        if cur is None:
-            cur = {"fuzzy": False, "obsolete": False}
-        if line.startswith("#~"):
-            cur["obsolete"] = True
-            line = line[2:].strip()
-            if not line:
+    with open(path, encoding="utf-8") as f:
+        for raw in f:
+            line = raw.rstrip("\n")
+            if not line.strip():
+                flush()
+                cur, field = None, None
                 continue
-        elif line.startswith("#,"):
-            cur["fuzzy"] = cur["fuzzy"] or "fuzzy" in line
-            continue
-        elif line.startswith("#"):
-            continue
-        m = re.match(r'^(msgctxt|msgid_plural|msgid|msgstr(?:\[\d+\])?)\s+(".*")$', line)
-        if m:
-            field = m.group(1)
-            cur[field] = unquote(m.group(2))
-        elif line.startswith('"') and field:
-            cur[field] += unquote(line)
+            if cur is None:
+                cur = {"fuzzy": False, "obsolete": False}
+            if line.startswith("#~"):
+                cur["obsolete"] = True
+                line = line[2:].strip()
+                if not line:
+                    continue
+            elif line.startswith("#,"):
+                cur["fuzzy"] = cur["fuzzy"] or "fuzzy" in line
+                continue
+            elif line.startswith("#:"):
+                cur.setdefault("files", []).extend(r.rsplit(":", 1)[0] for r in line[2:].split())
+                continue
+            elif line.startswith("#"):
+                continue
+            m = re.match(r'^(msgctxt|msgid_plural|msgid|msgstr(?:\[\d+\])?)\s+(".*")$', line)
+            if m:
+                field = m.group(1)
+                cur[field] = unquote(m.group(2))
+            elif line.startswith('"') and field:
+                cur[field] += unquote(line)
     flush()
     return entries
 
@@ -225,29 +223,24 @@ def check(root):
     return 1 if problems else 0
 
 
-REFERENCE = re.compile(r"^#: (.*)$", re.M)
-
-
-def referenced_from(pot, prefixes, excepted=()):
-    """The msgids of POT with a reference to a file that starts with one of the prefixes and
-    with none of the excepted ones."""
-    keep = set()
-    for block in open(pot, encoding="utf-8").read().split("\n\n"):
-        files = [ref.rsplit(":", 1)[0] for line in REFERENCE.findall(block) for ref in line.split()]
-        if not any(f.startswith(p) and not any(f.startswith(e) for e in excepted)
-                   for f in files for p in prefixes):
-            continue
-        for e in parse_po_text(block):
-            keep.add(e["msgid"])
-    return keep
-
-
-def to_json(po, out, pot=None, prefixes=(), excepted=(), besides=None):
-    wanted = referenced_from(pot, prefixes, excepted) if pot else None
-    held = set(json.load(open(besides, encoding="utf-8"))) if besides else set()
-    table = {e["msgid"]: e["msgstr"] for e in parse_po(po)
-             if e["msgid"] and e.get("msgstr") and not e["fuzzy"] and not e["obsolete"]
-             and (wanted is None or e["msgid"] in wanted) and e["msgid"] not in held}
+def to_json(po, out, leave_out=None, keep=None):
+    """The catalog as JSON; with leave_out, a pattern of source files, without the messages
+    that only those files use (by the template beside the catalog, po/clipdemo.pot); with keep
+    too, another pattern, only those of them that a file of keep uses: a part's own catalog."""
+    entries = parse_po(po)
+    if leave_out:
+        pattern = re.compile(leave_out)
+        pot = os.path.join(os.path.dirname(os.path.abspath(po)), "clipdemo.pot")
+        files = {e["msgid"]: e["files"] for e in parse_po(pot) if e.get("files")}
+        only_there = {m for m, f in files.items() if all(pattern.search(name) for name in f)}
+        if keep:
+            part = re.compile(keep)
+            wanted = {m for m in only_there if any(part.search(name) for name in files[m])}
+            entries = [e for e in entries if e["msgid"] in wanted]
+        else:
+            entries = [e for e in entries if e["msgid"] not in only_there]
+    table = {e["msgid"]: e["msgstr"] for e in entries
+             if e["msgid"] and e.get("msgstr") and not e["fuzzy"] and not e["obsolete"]}
     os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
     with open(out, "w", encoding="utf-8") as f:
         json.dump(table, f, ensure_ascii=False, separators=(",", ":"), sort_keys=True)
@@ -259,18 +252,8 @@ def main(argv):
         return 0
     if len(argv) == 3 and argv[1] == "check":
         return check(os.path.abspath(argv[2]))
-    if len(argv) == 4 and argv[1] == "json":
-        to_json(argv[2], argv[3])
-        return 0
-    if len(argv) >= 6 and argv[1] == "json":
-        rest, excepted, besides = argv[5:], [], None
-        if "--besides" in rest:
-            at = rest.index("--besides")
-            besides, rest = rest[at + 1], rest[:at] + rest[at + 2:]
-        if "--except" in rest:
-            at = rest.index("--except")
-            rest, excepted = rest[:at], rest[at + 1:]
-        to_json(argv[2], argv[3], argv[4], rest, excepted, besides)
+    if len(argv) in (4, 5, 6) and argv[1] == "json":
+        to_json(argv[2], argv[3], *argv[4:])
         return 0
     sys.stderr.write(__doc__)
     return 2

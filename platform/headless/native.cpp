@@ -1,4 +1,3 @@
-#include "platform/application.h"
 #include "platform/edit.h"
 #include "platform/headless/headless.h"
 #include "platform/image.h"
@@ -7,6 +6,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+// Whether the main form has ended since the program started: NativeEnd is for it alone.
+bool MainFormEnded = false;
+
+} // namespace
 
 THeadlessRecord &Headless() {
   static THeadlessRecord Record;
@@ -169,6 +175,7 @@ void NativeHide(TNativeControl &Form) {
 void NativeEnd(TNativeControl &Form) {
   Form.Shown = false;
   Form.Ended = true;
+  MainFormEnded = true;
 }
 
 void NativePictureChanged(TNativeControl &Picture, const TBitmap &, const TRect &Box) {
@@ -192,26 +199,18 @@ void NativeTextOut(TFrameBuffer &, int X, int Y, const std::string &Text, const 
   Headless().Texts.push_back({X, Y, Text, Font, Box});
 }
 
-uint32_t NativeSystemColor(TColor Color) {
-  return DefaultSystemColor(Color);
+uint32_t NativeSystemColor(TSystemColor Role) {
+  return DefaultSystemColor(Role);
 }
 
 TNativeApplication *NativeStart(int &, char **, const TProgramIdentity &Program) {
+  MainFormEnded = false;
   return new TNativeApplication{Program};
 }
 
 void NativeStop(TNativeApplication *App) {
   delete App;
 }
-
-namespace {
-
-bool MainFormEnded() {
-  const TForm *Main = Application->MainForm();
-  return Main && Main->Native().Ended;
-}
-
-} // namespace
 
 // The scripted events, in order, until the main form ends: status 0 then, as a closed window
 // gives, and 1 when they run out with it still open (the user never closed it).
@@ -220,9 +219,9 @@ std::optional<int> NativeRun(TNativeApplication *) {
   Events.swap(Headless().Events);
   for (const std::function<void()> &Event : Events) {
     Event();
-    if (MainFormEnded()) return 0;
+    if (MainFormEnded) return 0;
   }
-  return MainFormEnded() ? 0 : 1;
+  return MainFormEnded ? 0 : 1;
 }
 
 void NativeReportFailure(const std::string &Line) {

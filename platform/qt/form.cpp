@@ -1,5 +1,4 @@
 #include "platform/form.h"
-#include "platform/application.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_press.h"
 #include "platform/qt/qt_widget.h"
@@ -220,7 +219,7 @@ protected:
   // The main form closed by its user: the program ends, whatever other window is open.
   void closeEvent(QCloseEvent *Event) override {
     QWidget::closeEvent(Event);
-    if (Event->isAccepted() && Application->MainForm() == &FForm) QApplication::quit();
+    if (Event->isAccepted() && FForm.IsMainForm()) QApplication::quit();
   }
   bool eventFilter(QObject *Watched, QEvent *Event) override {
     if (Event->type() == QEvent::KeyPress && Watched != windowHandle() &&

@@ -4,17 +4,17 @@
 #include <QPalette>
 
 // From the toolkit's palette, so the picture's frame matches the buttons beside it.
-uint32_t NativeSystemColor(TColor C) {
-  QPalette::ColorRole Role = QPalette::Button;
-  switch (C) {
-  case clBtnShadow:
-    Role = QPalette::Dark;
+uint32_t NativeSystemColor(TSystemColor Role) {
+  QPalette::ColorRole Palette = QPalette::Button;
+  switch (Role) {
+  case TSystemColor::BtnShadow:
+    Palette = QPalette::Dark;
     break; // the shaded edge of a raised button
-  case clWindowText:
-    Role = QPalette::WindowText;
+  case TSystemColor::WindowText:
+    Palette = QPalette::WindowText;
     break;
   default:
-    break; // clBtnFace
+    break; // BtnFace
   }
-  return QGuiApplication::palette().color(QPalette::Active, Role).rgba() | 0xFF000000u;
+  return QGuiApplication::palette().color(QPalette::Active, Palette).rgba() | 0xFF000000u;
 }

@@ -1,5 +1,6 @@
 // Starting and running on a page, and where a failure is said.
 #include "platform/web/dom.h"
+#include "platform/web/page_names.h"
 #include "platform/web/web_native.h"
 
 #include <emscripten.h>
@@ -10,8 +11,10 @@
 // The toolkit's application object: the page itself, which needs none.
 struct TNativeApplication {};
 
+// The page learns the program's numbers before the first element is made.
 TNativeApplication *NativeStart(int &, char **, const TProgramIdentity &) {
   static TNativeApplication Page;
+  SendPageNames();
   return &Page;
 }
 

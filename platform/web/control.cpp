@@ -1,8 +1,8 @@
 // Elements, the form and the buttons: requests to the page (dom.h), which keeps the elements.
-#include "platform/application.h"
 #include "platform/button.h"
 #include "platform/edit.h"
 #include "platform/form.h"
+#include "platform/web/delivery.h"
 #include "platform/web/web_native.h"
 
 #include <emscripten.h>
@@ -10,16 +10,10 @@
 #include <vector>
 
 TNativeControl *NativeCreate(TElementKind Kind, TControl &Owner) {
-  const int Code = Kind == TElementKind::Form      ? ekForm
-                   : Kind == TElementKind::Picture ? ekPicture
-                   : Kind == TElementKind::Label   ? ekLabel
-                   : Kind == TElementKind::Edit    ? ekEdit
-                   : Kind == TElementKind::ListBox ? ekListBox
-                                                   : ekButton;
   auto *E = new TNativeControl;
   E->Kind = Kind;
   E->Owner = &Owner;
-  E->Element = clipdemo_dom_create(Code, &Owner);
+  E->Element = clipdemo_dom_create(static_cast<int>(Kind), &Owner);
   return E;
 }
 
@@ -43,9 +37,7 @@ void NativeSetParent(TNativeControl &E, TNativeControl *Parent, const std::strin
 }
 
 void NativeSetText(TNativeControl &E, const std::string &Text) {
-  E.Text = Text;
-  if (E.Kind == TElementKind::Button || E.Kind == TElementKind::Label ||
-      E.Kind == TElementKind::Edit)
+  if (E.Kind != TElementKind::Picture && E.Kind != TElementKind::ListBox)
     clipdemo_dom_set_text(E.Element, Text.c_str());
 }
 
@@ -104,10 +96,8 @@ void NativeSetFocusOrder(TNativeControl &Form, const std::vector<TNativeControl 
   clipdemo_dom_set_focus_order(Form.Element, Elements.data(), static_cast<int>(Elements.size()));
 }
 
-// The page's title is the main window's caption; the first button in the focus order gets the
-// focus, unless another form has it.
+// The first button in the focus order gets the focus, unless another form has it.
 void NativeShow(TNativeControl &Form, const std::string &Name) {
-  if (Application->MainForm() == Form.Owner) clipdemo_dom_set_title(Form.Text.c_str());
   clipdemo_dom_show(Form.Element, Name.c_str());
   FlushPictures();
 }

@@ -63,9 +63,6 @@ EM_JS(void, clipdemo_dom_set_font,
 EM_JS(void, clipdemo_dom_set_background, (int Element, uint32_t Pixel), {
   ClipDemoPage.setBackground(Element, Pixel);
 });
-EM_JS(void, clipdemo_dom_set_title, (const char *Title), {
-  ClipDemoPage.setTitle(UTF8ToString(Title));
-});
 EM_JS(void, clipdemo_dom_set_focus_order, (int Form, const int *Buttons, int Count), {
   ClipDemoPage.setFocusOrder(Form, Buttons, Count);
 });

@@ -5,9 +5,7 @@
 #include <cstdint>
 
 extern "C" {
-// Kinds: a form, a picture (canvas), a push button, a label, a text field (<input>), a list
-// box. Owner is the control the element's events are reported for.
-enum TDomKind { ekForm = 0, ekPicture = 1, ekButton = 2, ekLabel = 3, ekEdit = 4, ekListBox = 5 };
+// Kind is a TElementKind; Owner is the control the element's events are reported for.
 int clipdemo_dom_create(int Kind, void *Owner);
 void clipdemo_dom_destroy(int Element);
 void clipdemo_dom_set_bounds(int Element, int Left, int Top, int Width, int Height);
@@ -37,7 +35,6 @@ void clipdemo_dom_focus(int Element);
 void clipdemo_dom_set_font(int Element, const char *Name, int Height, unsigned Style,
                            uint32_t Color);
 void clipdemo_dom_set_background(int Element, uint32_t Pixel);
-void clipdemo_dom_set_title(const char *Title);
 void clipdemo_dom_set_focus_order(int Form, const int *Buttons, int Count);
 void clipdemo_dom_show(int Element, const char *Name);
 int clipdemo_dom_visible(int Element);

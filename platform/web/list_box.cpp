@@ -1,6 +1,7 @@
 // A list box as the page's <select> shown as a list: the page reports the user's change of
 // the selection (a click, or Up and Down), never the program's own.
 #include "platform/list_box.h"
+#include "platform/web/delivery.h"
 #include "platform/web/web_native.h"
 
 #include <emscripten.h>

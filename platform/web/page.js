@@ -2,8 +2,41 @@
 // behind the controls, the input they report, the font, and the pixels and text the C++ side
 // asks to put on a canvas. The program calls in through the EM_JS functions of dom.cpp; the
 // page calls the program through the exported clipdemo_web_* functions.
+//
+// What the backend needs of the page around it, the site hands it in one call, which it makes
+// once the program's script has run and before the program starts (from Module.preInit),
+// ClipDemoPage.connect(site):
+//   site.host                    the element the forms go into, in the order they are shown;
+//   site.font                    a promise of the loaded FontFace the program's text is drawn
+//                                in, or of null (the browser's own font of that name); the
+//                                program starts once it has settled; null: no promise;
+//   site.running()               the main form is on the page and responds;
+//   site.ended(place)            the main form was closed: the page's notice for it goes in the
+//                                place of the element place, the form's block, which leaves the
+//                                page;
+//   site.failed(message, place)  the program cannot go on: message, a line, goes in the place
+//                                of place (the main form's block, or null before there is one).
+// Each form is a block of its own (class clipdemo-window): a caption bar (clipdemo-caption) with
+// the form's caption, as a dialog's title bar shows it, above the form's client area
+// (clipdemo-form), which bears the form's name as its id.
+// The backend reads nothing else of the page's. Once connected, the site may also tell it that
+// the program cannot go on, ClipDemoPage.fail(message), which then responds no more and passes
+// the message to site.failed. A page that makes no call starts no program: the backend then
+// shows the page's own notice #failed as the page words it (the page has no words for anything
+// else without its script).
+//
+// The program's numbers that this side uses (the kinds of element, the bits of modifier keys
+// and buttons, the buttons, the keys, the font styles) are the program's: it sends them once at
+// start (platform/web/page_names.cpp).
 var ClipDemoPage = (function () {
   "use strict";
+  let site = null; // what the page handed over (connect)
+  let awaiting = false; // the program waits for it
+  // The program's numbers, by name (takeNames).
+  let KIND = null, SHIFT = null, STYLE = null;
+  // PointerEvent.button to the program's mouse button, and the keys a form reports
+  // (platform/native.h) by KeyboardEvent.key to their vk codes.
+  let BUTTON_CODES = {}, KEY_CODES = {};
   const elements = [null]; // handle -> element; 0 is no element
   // handle -> a picture's canvas, its 2D context (made at the first paint), and the view of
   // the program's band of pixels with the address it was made for (band, address).
@@ -11,15 +44,13 @@ var ClipDemoPage = (function () {
   const focusOrders = new Map(); // form handle -> its buttons' handles, in focus order
   const labels = new Map(); // label handle -> its marked lines, { first, count }
   const forms = new Set(); // the forms' handles
+  // form handle -> its block on the page, { block, caption }: the form's client area below a
+  // caption bar, as a dialog's title bar shows its caption.
+  const windows = new Map();
   const owners = [0]; // handle -> the program's control, for the calls back into it
   let ended = false;
   const holders = new Set(); // pictures that hold the pointer after a left press
   let scratch = null; // the canvas that text is drawn on before it goes into a bitmap
-
-  // The form goes into the page's #clipdemo element, or at the end of the body.
-  function host() {
-    return document.getElementById("clipdemo") || document.body;
-  }
 
   function pixelCss(pixel) {
     return "#" + (pixel & 0xffffff).toString(16).padStart(6, "0");
@@ -27,7 +58,8 @@ var ClipDemoPage = (function () {
 
   function fontCss(name, height, style) {
     const css = (px) =>
-      (style & 2 ? "italic " : "") + (style & 1 ? "bold " : "") + px + 'px "' + name + '"';
+      (style & STYLE.Italic ? "italic " : "") + (style & STYLE.Bold ? "bold " : "") + px + 'px "' +
+      name + '"';
     let px = Math.max(1, Math.abs(height));
     if (height > 0) {
       // A cell height: the em that gives that ascent plus descent.
@@ -51,20 +83,20 @@ var ClipDemoPage = (function () {
     return { ascent: ascent, height: ascent + Math.round(m.fontBoundingBoxDescent) };
   }
 
-  // Which bit of PointerEvent.buttons belongs to PointerEvent.button.
+  // Which bit of PointerEvent.buttons belongs to PointerEvent.button (the DOM's numbers).
   const BUTTON_BITS = [1, 4, 2];
-  // PointerEvent.button to the program's mouse button: left, right, middle.
-  const BUTTON_CODES = { 0: 0, 2: 1, 1: 2 };
 
+  // The program's modifier and button bits of an event; PointerEvent.buttons has left 1,
+  // right 2 and middle 4.
   function shiftOf(event) {
     return (
-      (event.shiftKey ? 1 : 0) |
-      (event.altKey ? 2 : 0) |
-      (event.ctrlKey ? 4 : 0) |
-      (event.buttons & 1 ? 8 : 0) |
-      (event.buttons & 2 ? 16 : 0) |
-      (event.buttons & 4 ? 32 : 0) |
-      (event.pointerType === "mouse" && event.detail >= 2 ? 64 : 0)
+      (event.shiftKey ? SHIFT.Shift : 0) |
+      (event.altKey ? SHIFT.Alt : 0) |
+      (event.ctrlKey ? SHIFT.Ctrl : 0) |
+      (event.buttons & 1 ? SHIFT.Left : 0) |
+      (event.buttons & 2 ? SHIFT.Right : 0) |
+      (event.buttons & 4 ? SHIFT.Middle : 0) |
+      (event.pointerType === "mouse" && event.detail >= 2 ? SHIFT.Double : 0)
     );
   }
 
@@ -130,9 +162,6 @@ var ClipDemoPage = (function () {
   function inTextField(event) {
     return event.target instanceof HTMLInputElement;
   }
-
-  // The keys a form reports (platform/native.h), as their vk codes.
-  const KEY_CODES = { " ": 0x20, End: 0x23, Home: 0x24, ArrowLeft: 0x25, ArrowRight: 0x27 };
 
   // Each line a span, apart by newlines, so the label's text is exactly the program's.
   function setLines(handle, element, text) {
@@ -212,26 +241,99 @@ var ClipDemoPage = (function () {
       fallback();
   }
 
+  // The first cause the program cannot go on: nothing responds from then on, and the site
+  // says why in the main form's place.
+  let failed = false;
+  function fail(message) {
+    ended = true;
+    holders.clear();
+    if (failed) return;
+    failed = true;
+    site.failed(message, mainForm());
+  }
+
+  // A form's block on the page, caption bar and all; any other element itself.
+  function blockOf(handle) {
+    const form = windows.get(handle);
+    return form ? form.block : elements[handle];
+  }
+
+  // The main form's block while it is on the page: the first form made that is there.
+  function mainForm() {
+    for (const handle of forms) if (blockOf(handle).isConnected) return blockOf(handle);
+    return null;
+  }
+
+  // The text path made ready while the program is still on its way: the scratch canvas, its
+  // context and the font, which the first picture's text needs.
+  function warm(name) {
+    const context = scratchContext();
+    context.font = '11px "' + name + '"';
+    context.fillText("x", 0, 11);
+    context.getImageData(0, 0, 1, 1);
+  }
+
+  // A page that handed nothing over: its own words for that, and no program.
+  function withoutSite() {
+    ended = true;
+    const notice = document.getElementById("failed");
+    if (notice) notice.hidden = false;
+    const loading = document.getElementById("loading");
+    if (loading) loading.remove();
+    document.documentElement.dataset.clipdemo = "failed";
+    console.error("clipdemo: cannot start: the page handed the program nothing " +
+                  "(ClipDemoPage.connect)");
+  }
+
   return {
+    // The site's one call; see the top of this file.
+    connect(given) {
+      site = given;
+      if (awaiting) removeRunDependency("site");
+      // The program waits for the font, so that the first picture already has its text; the
+      // text path is made ready meanwhile, while the wasm is still being instantiated.
+      if (site.font) {
+        addRunDependency("font");
+        site.font.then((loaded) => loaded && warm(loaded.family))
+          .finally(() => removeRunDependency("font"));
+      }
+    },
+    // Once the program's script has run (a preInit of its own): the program waits for the
+    // site's call, which comes from the site's own preInit, in whichever order the runtime
+    // calls them; with none once they have all run, it does not start.
+    awaitSite() {
+      if (site) return;
+      awaiting = true;
+      addRunDependency("site");
+      queueMicrotask(() => site || withoutSite());
+    },
+    fail: (message) => site && fail(message),
+    takeNames(names) {
+      KIND = names.kinds;
+      SHIFT = names.shift;
+      STYLE = names.styles;
+      const button = names.buttons, key = names.keys;
+      BUTTON_CODES = { 0: button.Left, 2: button.Right, 1: button.Middle };
+      KEY_CODES = { " ": key.Space, End: key.End, Home: key.Home, ArrowLeft: key.Left,
+                    ArrowRight: key.Right };
+    },
     copyText: copyText,
-    // Kinds: 0 a form, 1 a picture, 2 a push button, 3 a label, 4 a text field, 5 a list box.
     create(kind, owner) {
       let element;
-      if (kind === 3) {
+      if (kind === KIND.Label) {
         element = document.createElement("div");
         element.className = "clipdemo-label";
         element.setAttribute("aria-live", "polite");
         element.style.whiteSpace = "pre";
         element.style.overflow = "hidden";
-      } else if (kind === 0) {
+      } else if (kind === KIND.Form) {
         element = document.createElement("div");
         element.className = "clipdemo-form";
-        element.setAttribute("role", "dialog");
-      } else if (kind === 1) {
+      } else if (kind === KIND.Picture) {
         element = document.createElement("canvas");
         element.setAttribute("role", "img");
         element.width = element.height = 0;
-      } else if (kind === 4) {
+      } else if (kind === KIND.Edit) {
         element = document.createElement("input");
         element.type = "text";
         element.autocomplete = "off";
@@ -241,7 +343,7 @@ var ClipDemoPage = (function () {
           event.preventDefault();
           _clipdemo_web_accept(owners[handle]);
         });
-      } else if (kind === 5) {
+      } else if (kind === KIND.ListBox) {
         // Shown as a list however many items it holds (a size of 1 would be a drop-down).
         element = document.createElement("select");
         element.size = 2;
@@ -250,18 +352,30 @@ var ClipDemoPage = (function () {
         element = document.createElement("button");
         element.type = "button";
       }
-      element.style.position = kind === 0 ? "relative" : "absolute";
+      element.style.position = kind === KIND.Form ? "relative" : "absolute";
       const handle = elements.push(element) - 1;
       owners[handle] = owner;
-      if (kind === 0) wireForm(handle, element);
-      if (kind === 0) forms.add(handle);
-      if (kind === 3) labels.set(handle, { first: 0, count: 0 });
-      if (kind === 1) {
+      if (kind === KIND.Form) {
+        // The block is named by the caption, which its bar shows again for the eye.
+        const block = document.createElement("div");
+        block.className = "clipdemo-window";
+        block.setAttribute("role", "dialog");
+        const caption = document.createElement("div");
+        caption.className = "clipdemo-caption";
+        caption.setAttribute("aria-hidden", "true");
+        block.append(caption, element);
+        windows.set(handle, { block, caption });
+        wireForm(handle, element);
+        forms.add(handle);
+      }
+      if (kind === KIND.Label) labels.set(handle, { first: 0, count: 0 });
+      if (kind === KIND.Picture) {
         wireImage(handle, element);
         images.set(handle, { canvas: element, context: null, band: null, address: 0 });
       }
-      if (kind === 2) element.addEventListener("click", () => ended || _clipdemo_web_click(owners[handle]));
-      if (kind === 5)
+      if (kind === KIND.Button)
+        element.addEventListener("click", () => ended || _clipdemo_web_click(owners[handle]));
+      if (kind === KIND.ListBox)
         element.addEventListener("change", () => ended || _clipdemo_web_pick(owners[handle],
                                                                              element.selectedIndex));
       return handle;
@@ -269,13 +383,14 @@ var ClipDemoPage = (function () {
     destroy(handle) {
       const element = elements[handle];
       holders.delete(element);
-      if (element) element.remove();
+      if (element) blockOf(handle).remove();
       elements[handle] = null;
       owners[handle] = 0;
       images.delete(handle);
       focusOrders.delete(handle);
       labels.delete(handle);
       forms.delete(handle);
+      windows.delete(handle);
     },
     setBounds(handle, left, top, width, height) {
       const element = elements[handle];
@@ -299,7 +414,11 @@ var ClipDemoPage = (function () {
       else element.remove();
     },
     setText(handle, text) {
-      if (labels.has(handle)) setLines(handle, elements[handle], text);
+      const form = windows.get(handle);
+      if (form) {
+        form.caption.textContent = text;
+        form.block.setAttribute("aria-label", text);
+      } else if (labels.has(handle)) setLines(handle, elements[handle], text);
       else if (elements[handle] instanceof HTMLInputElement) elements[handle].value = text;
       else elements[handle].textContent = text;
     },
@@ -350,70 +469,39 @@ var ClipDemoPage = (function () {
     setBackground(handle, pixel) {
       elements[handle].style.background = pixelCss(pixel);
     },
-    setTitle(text) {
-      document.title = text;
-    },
     setFocusOrder(form, buttons, count) {
       focusOrders.set(form, Array.from(HEAP32.subarray(buttons >> 2, (buttons >> 2) + count)));
     },
     show(handle, name) {
-      const element = elements[handle];
+      const element = elements[handle], block = blockOf(handle);
       element.id = name;
-      element.hidden = false;
-      if (!element.isConnected) host().appendChild(element);
+      block.hidden = false;
+      if (!block.isConnected) site.host.appendChild(block);
       // The focus goes to the form's first button unless another form has it already.
       const order = focusOrders.get(handle) || [];
       const focused = document.activeElement;
       if (order.length && (!focused || focused === document.body)) elements[order[0]].focus();
     },
     visible(handle) {
-      const element = elements[handle];
-      return element.isConnected && !element.hidden;
+      const block = blockOf(handle);
+      return block.isConnected && !block.hidden;
     },
     hide(handle) {
-      elements[handle].hidden = true;
+      blockOf(handle).hidden = true;
     },
     // The main form closed: a page cannot close itself, so the form gives way to the page's
-    // notice for it (its element #ended, shown in the form's place; the words are the page's),
-    // and nothing responds from then on.
+    // notice for it, and nothing responds from then on.
     end(handle) {
       ended = true;
       holders.clear(); // the form's pictures go with it, and no hold outlives them
-      const form = elements[handle];
-      const notice = document.getElementById("ended");
-      if (notice) {
-        notice.hidden = false;
-        if (form && form.isConnected) form.replaceWith(notice);
-        else host().appendChild(notice);
-      } else if (form) {
-        form.remove();
-      }
+      const block = blockOf(handle);
+      site.ended(block.isConnected ? block : null);
+      block.remove();
       // The program's other forms end with it.
-      for (const other of forms) if (other !== handle && elements[other]) elements[other].remove();
-      document.documentElement.dataset.clipdemo = "ended";
-    },
-    // The program could not start, or stopped: a notice naming the cause takes the place of
-    // the form (or of the page's loading notice), and nothing responds from then on. The first
-    // cause is the one shown.
-    fail(message) {
-      if (document.getElementById("failed")) return;
-      ended = true;
-      holders.clear();
-      const notice = document.createElement("pre");
-      notice.id = "failed";
-      notice.setAttribute("role", "alert");
-      notice.textContent = message;
-      const place = document.getElementById("loading") || host().querySelector(".clipdemo-form");
-      if (place) place.replaceWith(notice);
-      else host().appendChild(notice);
-      document.documentElement.dataset.clipdemo = "failed";
+      for (const other of forms) if (other !== handle) blockOf(other).remove();
     },
     running() {
-      const loading = document.getElementById("loading");
-      if (loading) loading.remove();
-      document.documentElement.dataset.clipdemo = "running";
-      // The first frame that shows the form, for the start-up figure.
-      requestAnimationFrame(() => performance.mark("clipdemo-first-frame"));
+      site.running();
     },
     // Columns left .. left + boxWidth - 1 of the first boxHeight rows of a band of the
     // picture, width x rows pixels held in the program's memory as RGBA bytes at rgba, put on
@@ -433,14 +521,6 @@ var ClipDemoPage = (function () {
         image.address = rgba;
       }
       image.context.putImageData(image.band, 0, top, left, 0, boxWidth, boxHeight);
-    },
-    // The text path made ready while the program is still on its way: the scratch canvas,
-    // its context and the font's first glyphs, which the first picture's label needs.
-    warm(name) {
-      const context = scratchContext();
-      context.font = '11px "' + name + '"';
-      context.fillText("Видимая область", 0, 11);
-      context.getImageData(0, 0, 1, 1);
     },
     textWidth(text, name, height, style) {
       const context = scratchContext();
@@ -482,39 +562,5 @@ var ClipDemoPage = (function () {
   };
 })();
 
-// The font the program draws its text in comes with the page, which starts loading it in its
-// head (ClipDemoFont, a promise of the loaded FontFace, from start.js); the program starts once
-// it is there and the text path is warm, so the first picture already has its label.
-Module["preRun"] = Module["preRun"] || [];
-Module["preRun"].push(function () {
-  if (typeof ClipDemoFont === "undefined" || !ClipDemoFont) return;
-  addRunDependency("font");
-  ClipDemoFont.then((loaded) => loaded && ClipDemoPage.warm(loaded.family))
-    .finally(() => removeRunDependency("font"));
-});
-
-// The program's wasm, fetched and compiled as it streams in by start.js in the page's head, so
-// that this script's own download is no longer on the way; instantiated here with the imports.
-// The words of a failure are the page's (ClipDemoNotices, from start.js, in its language).
-Module["instantiateWasm"] = function (imports, receive) {
-  const failed = (message) => {
-    console.error(message);
-    ClipDemoPage.fail(message);
-  };
-  if (typeof ClipDemoWasm === "undefined") {
-    failed("clipdemo: cannot start: start.js, which loads clipdemo.wasm, is not on the page");
-    return {};
-  }
-  ClipDemoWasm.module
-    .then((module) =>
-      WebAssembly.instantiate(module, imports).then(
-        (instance) => receive(instance, module),
-        (error) => failed(ClipDemoNotices.unfit("clipdemo.wasm", "clipdemo.js", error))))
-    .catch((error) => failed(error.message));
-  return {}; // the exports come later, through receive
-};
-// std::abort, a failed allocation or the runtime's own checks: the program cannot go on.
-Module["onAbort"] = function (what) {
-  ClipDemoPage.fail(typeof ClipDemoNotices !== "undefined" ? ClipDemoNotices.stopped(what)
-                                                           : String(what || "abort"));
-};
+Module["preInit"] = Module["preInit"] || [];
+Module["preInit"].push(() => ClipDemoPage.awaitSite());

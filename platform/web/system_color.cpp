@@ -1,6 +1,6 @@
-#include "platform/web/web_native.h"
+#include "platform/system_color.h"
 
 // The page has no desktop palette to ask: the desktop toolkit's default one.
-uint32_t NativeSystemColor(TColor C) {
-  return DefaultSystemColor(C);
+uint32_t NativeSystemColor(TSystemColor Role) {
+  return DefaultSystemColor(Role);
 }

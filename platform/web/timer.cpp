@@ -1,5 +1,6 @@
 #include "platform/timer.h"
 #include "platform/native.h"
+#include "platform/web/delivery.h"
 #include "platform/web/web_native.h"
 
 #include <emscripten/html5.h>

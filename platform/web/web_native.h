@@ -18,7 +18,8 @@
 // failures (on the page and on standard error). Left out, each for want of anything to act on in a
 // page: the border style (a block of the page has no frame for the user to resize), the screen
 // position (the page places the form in its own flow; it is kept, so that Left and Top read back as
-// set), and a caption bar (the caption becomes the page's title when the form is shown). Starting
+// set). A form's caption is shown in a bar at the top of its block, as a dialog's title bar shows
+// it; the page's own title is the page's. Starting
 // has nothing to start: the page is the toolkit, and its own loop delivers the events once Run
 // returns.
 // A quiet label's live region is off; the screen's area is left out too: no screen bounds the
@@ -35,7 +36,6 @@
 #include "platform/native.h"
 #include "platform/web/dom.h"
 
-#include <string>
 #include <vector>
 
 struct TNativeControl {
@@ -43,7 +43,6 @@ struct TNativeControl {
   TControl *Owner = nullptr;
   int Element = 0; // the page's handle
   int Left = 0, Top = 0, Width = 0, Height = 0;
-  std::string Text; // a form's caption, the page's title when it is shown
   // A picture's: the bitmap it shows and the boxes changed since it was last put on its canvas.
   const TBitmap *Bitmap = nullptr;
   std::vector<TRect> Dirty;
@@ -52,19 +51,3 @@ struct TNativeControl {
 inline int ElementOf(const TControl &Control) {
   return Control.Native().Element;
 }
-
-// Puts every picture's changes on its canvas; run at the end of each event the page delivers,
-// so a press, however many shapes it draws, reaches the screen as one update.
-void FlushPictures();
-// Runs an event the page delivers: changes to the pictures wait for its end, when the outermost
-// one puts them on their canvases. Changes made outside any (at an animation frame) are put on
-// them once the code running then returns.
-void BeginEvent();
-void EndEvent();
-template <class F> void DeliverEvent(F &&Event) {
-  BeginEvent();
-  Event();
-  EndEvent();
-}
-// A picture going away: nothing of it is put on the page any more.
-void ForgetPicture(TNativeControl &Picture);

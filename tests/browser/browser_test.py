@@ -9,6 +9,7 @@ in the failure.
 """
 
 import base64
+import math
 import os
 import subprocess
 import sys
@@ -35,6 +36,7 @@ WIDTH, HEIGHT = 569, 401
 WHITE, BLACK, CREAM = (255, 255, 255), (0, 0, 0), (255, 251, 240)
 SHADOW, FACE = (0x9F, 0x9F, 0x9F), (0xEF, 0xEF, 0xEF)  # the desktop palette's Dark and Button
 LABEL = (60, 60)  # the label cell's top-left corner
+TITLE = "clipdemo: clipping line segments by region codes"  # the page's tab, in English
 
 
 def desktop_picture(presses):
@@ -150,7 +152,11 @@ class PageTest(unittest.TestCase):
 class Startup(PageTest):
     def test_form_layout_and_roles(self):
         b = self.browser
-        self.assertEqual(b.evaluate("document.title"), "Form1")
+        # The tab names the demonstration; the form's caption is on its block, as a dialog's
+        # title bar shows it.
+        self.assertEqual(b.evaluate("document.title"), TITLE)
+        self.assertEqual(b.evaluate("Form1.parentElement.querySelector('.clipdemo-caption')"
+                                    ".textContent"), "Form1")
         form = self.box("Form1")
         self.assertEqual(form[2:], [668, 420])
         self.assertEqual(b.evaluate("getComputedStyle(document.getElementById('Form1'))"
@@ -307,7 +313,8 @@ class PassView(PageTest):
             "DIV,CANVAS,BUTTON,BUTTON,BUTTON,BUTTON,BUTTON,DIV")
         self.assertEqual(b.evaluate("[PassesPicture.width, PassesPicture.height].join()"),
                          "569,401")
-        self.assertEqual(b.evaluate("document.title"), "Form1")
+        self.assertEqual(b.evaluate("[document.title, Form1.parentElement.querySelector("
+                                    "'.clipdemo-caption').textContent].join()"), TITLE + ",Form1")
         self.assertEqual(b.evaluate("document.activeElement.id"), "Button1", "the form's focus")
         # Below the form.
         self.assertGreaterEqual(self.box("Passes")[1], sum(self.box("Form1")[1::2]))
@@ -807,11 +814,13 @@ class StrictPolicy(PageTest):
 
 
 RUSSIAN = {  # what the page says in Russian, from po/ru.po
+    "title": "clipdemo: отсечение отрезков по кодам областей",
     "h1": "Отсечение отрезков по кодам областей",
     "name": "Рисунок видимой области",
     "ended": "Демонстрация окончена. Чтобы начать её снова, перезагрузите страницу.",
 }
 ENGLISH = {
+    "title": TITLE,
     "h1": "Clipping line segments by region codes",
     "name": "Visible area picture",
     "ended": "The demonstration has ended. Reload the page to start it again.",
@@ -849,9 +858,11 @@ class Language(PageTest):
                       get("Image1.getAttribute('aria-description')"), what)
         self.assertEqual(get("document.querySelector('#languages a[aria-current]').hreflang"),
                          lang, what + ": the switch shows the choice")
-        # The form's own texts stay, whatever the language.
-        self.assertEqual(get("[document.title, Button1.textContent, Button2.textContent].join()"),
+        # The form's own texts stay, whatever the language; the tab's title is the page's.
+        self.assertEqual(get("[Form1.parentElement.querySelector('.clipdemo-caption')"
+                             ".textContent, Button1.textContent, Button2.textContent].join()"),
                          "Form1,Ok,Clear", what)
+        self.assertEqual(get("document.title"), words["title"], what)
         self.origin = self.box("Image1")[:2]
         for x, y in self.PRESSES:
             self.press(x + 0.5, y + 0.5)
@@ -948,20 +959,26 @@ class Language(PageTest):
 
 
 class Screenshot(PageTest):
-    """The README's picture of the page, taken as a user would see it after a few presses."""
+    """The README's pictures of the page, taken as a user sees it: on a laptop after a few
+    presses, the pass view there at a step, and on a phone. Each is compared with the committed
+    one where it shows the program's pictures (the label's glyphs aside in the form's), and
+    written anew with CLIPDEMO_UPDATE_SCREENSHOT=1."""
 
-    def test_readme_screenshot(self):
-        for x, y in SideBySide.PRESSES[:9]:
-            self.press(x + 0.5, y + 0.5)
-        b = self.browser
-        page = b.evaluate("(() => { const r = document.getElementById('Form1')"
-                          ".getBoundingClientRect(); return [r.right, r.bottom]; })()")
-        shot = base64.b64decode(b.send("Page.captureScreenshot", format="png", clip={
-            "x": 0, "y": 0, "width": page[0] + 16, "height": page[1] + 16, "scale": 1})["data"])
+    LAPTOP = (1366, 768)
+
+    def setUp(self):
+        super().setUp()
+        self.browser.emulate(*self.LAPTOP, 1)
+        self.browser.open(self.server.url)
+        self.origin = self.box("Image1")[:2]
+
+    def keep(self, name, shot, regions):
+        """shot as docs/NAME, or compared with it in regions: (left, top, width, height, skip)
+        in the shot's pixels, skip a box (left, top, right, bottom) within it or None."""
         os.makedirs(ARTIFACTS, exist_ok=True)
-        with open(os.path.join(ARTIFACTS, "web-screenshot.png"), "wb") as f:
+        with open(os.path.join(ARTIFACTS, name), "wb") as f:
             f.write(shot)
-        committed = os.path.join(SOURCE_DIR, "docs", "web-screenshot.png")
+        committed = os.path.join(SOURCE_DIR, "docs", name)
         if os.environ.get("CLIPDEMO_UPDATE_SCREENSHOT") == "1":
             with open(committed, "wb") as f:
                 f.write(shot)
@@ -970,22 +987,39 @@ class Screenshot(PageTest):
         with open(committed, "rb") as f:
             kept = cdp.decode_png(f.read())
         got = cdp.decode_png(shot)
-        self.assertEqual(kept[:2], got[:2], "docs/web-screenshot.png has another size: run this "
-                         "test with CLIPDEMO_UPDATE_SCREENSHOT=1")
-        ox, oy = (int(c) for c in self.origin)
-        left, top, right, bottom = self.label_cell((101, 13))
-        for y in range(HEIGHT):
-            for x in range(WIDTH):
-                if left <= x < right and top <= y < bottom:
-                    continue
-                self.assertEqual(kept[2][oy + y][ox + x], got[2][oy + y][ox + x],
-                                 "docs/web-screenshot.png is out of date at picture pixel "
-                                 "(%d, %d): run this test with CLIPDEMO_UPDATE_SCREENSHOT=1"
-                                 % (x, y))
+        self.assertEqual(kept[:2], got[:2], "docs/%s has another size: run this test with "
+                         "CLIPDEMO_UPDATE_SCREENSHOT=1" % name)
+        for left, top, width, height, skip in regions:
+            for y in range(top, top + height):
+                for x in range(left, left + width):
+                    if skip and skip[0] <= x < skip[2] and skip[1] <= y < skip[3]:
+                        continue
+                    self.assertEqual(kept[2][y][x], got[2][y][x], "docs/%s is out of date at "
+                                     "(%d, %d): run this test with CLIPDEMO_UPDATE_SCREENSHOT=1"
+                                     % (name, x, y))
+
+    def picture_region(self, ratio):
+        """The form's picture on the screen in device pixels, its label's cell left out."""
+        left, top, width, height = self.box("Image1")
+        s = width / WIDTH * ratio
+        cell = self.label_cell((101, 13))
+        x0, y0 = round(left * ratio), round(top * ratio)
+        skip = (x0 + math.floor(cell[0] * s) - 1, y0 + math.floor(cell[1] * s) - 1,
+                x0 + math.ceil(cell[2] * s) + 1, y0 + math.ceil(cell[3] * s) + 1)
+        return (x0, y0, round(width * ratio), round(height * ratio), skip)
+
+    def test_readme_screenshot(self):
+        """The page on a laptop's screen after a few presses: the form and the pass view side
+        by side, the view at the last segment."""
+        for x, y in SideBySide.PRESSES[:9]:
+            self.press(x + 0.5, y + 0.5)
+        self.browser.evaluate(NEXT_FRAME % "0")
+        self.keep("web-screenshot.png", self.browser.screenshot(), [self.picture_region(1)])
 
     def test_readme_pass_view_screenshot(self):
         """The pass view at the second pass of the corner missed by under a pixel, as the page
-        shows it: docs/web-pass-view.png, its step's picture and magnifier compared exactly."""
+        shows it on a laptop: its block down to the step's text and the magnifier, its step's
+        picture and magnifier compared exactly."""
         b = self.browser
         self.press(27.5, 349.5)
         self.press(154.5, 362.5)
@@ -994,32 +1028,32 @@ class Screenshot(PageTest):
         b.evaluate("for (let i = 0; i < 5; ++i) PassNext.click()")
         self.assertEqual(b.evaluate("PassTrace.getAttribute('aria-live')"), "off",
                          "the whole trace is not a live region")
-        left, top, width, height = self.box("Passes")
-        scroll = b.evaluate("window.scrollY")
-        shot = base64.b64decode(b.send("Page.captureScreenshot", format="png",
-                                       captureBeyondViewport=True, clip={
-            "x": left, "y": top + scroll, "width": width, "height": height, "scale": 1})["data"])
-        os.makedirs(ARTIFACTS, exist_ok=True)
-        with open(os.path.join(ARTIFACTS, "web-pass-view.png"), "wb") as f:
-            f.write(shot)
-        committed = os.path.join(SOURCE_DIR, "docs", "web-pass-view.png")
-        if os.environ.get("CLIPDEMO_UPDATE_SCREENSHOT") == "1":
-            with open(committed, "wb") as f:
-                f.write(shot)
-            return
-        self.assertTrue(os.path.isfile(committed), "no " + committed)
-        with open(committed, "rb") as f:
-            kept = cdp.decode_png(f.read())
-        got = cdp.decode_png(shot)
-        self.assertEqual(kept[:2], got[:2], "docs/web-pass-view.png has another size: run this "
-                         "test with CLIPDEMO_UPDATE_SCREENSHOT=1")
+        left, top, width, _ = b.evaluate(
+            "(() => { const r = Passes.parentElement.getBoundingClientRect(); "
+            "return [r.left, r.top, r.width, r.height]; })()")
+        bottom = max(sum(self.box(name)[1::2]) for name in ("PassText", "PassMagnifier")) + 8
+        # A clip of whole pixels: Chromium resamples one of fractional size.
+        x, y = math.floor(left), math.floor(top)
+        shot = base64.b64decode(b.send("Page.captureScreenshot", format="png", clip={
+            "x": x, "y": y, "width": math.ceil(left + width) - x,
+            "height": math.ceil(bottom) - y, "scale": 1})["data"])
+        regions = []
         for name in ("PassesPicture", "PassMagnifier"):
             x0, y0, w, h = (int(round(v)) for v in self.box(name))
-            x0, y0 = x0 - int(round(left)), y0 - int(round(top))
-            self.assertEqual([row[x0:x0 + w] for row in kept[2][y0:y0 + h]],
-                             [row[x0:x0 + w] for row in got[2][y0:y0 + h]],
-                             "docs/web-pass-view.png is out of date in %s: run this test with "
-                             "CLIPDEMO_UPDATE_SCREENSHOT=1" % name)
+            regions.append((x0 - x, y0 - y, w, h, None))
+        self.keep("web-pass-view.png", shot, regions)
+
+    def test_readme_phone_screenshot(self):
+        """The page's first screen on a phone, 390 CSS pixels wide at two device pixels to one,
+        after a link's points: the form scaled to the width, the view's picture and its step
+        buttons below it."""
+        self.browser = cdp.Browser(args=["--force-device-scale-factor=2"])
+        self.addCleanup(self.browser.close)
+        self.browser.emulate(390, 844, 2, mobile=True)
+        self.browser.open(self.server.url + "#points=" + ";".join(
+            "%d,%d" % p for p in SideBySide.PRESSES[:9]))
+        self.browser.evaluate(NEXT_FRAME % "0")
+        self.keep("web-phone.png", self.browser.screenshot(), [self.picture_region(2)])
 
 
 class Replay(PageTest):

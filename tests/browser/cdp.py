@@ -204,6 +204,13 @@ class Browser:
         self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
                   deviceScaleFactor=ratio, mobile=False)
 
+    def emulate(self, width, height, ratio, mobile=False):
+        """A window of width x height CSS pixels at ratio device pixels to one; mobile: a phone's,
+        with its viewport and touch (a desktop window cannot be made that narrow)."""
+        self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                  deviceScaleFactor=ratio, mobile=mobile)
+        self.send("Emulation.setTouchEmulationEnabled", enabled=mobile, maxTouchPoints=1)
+
     def mouse(self, kind, x, y, button="none", buttons=0, clicks=1, pointer="mouse",
               modifiers=0):
         self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button,

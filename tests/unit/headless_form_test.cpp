@@ -106,7 +106,7 @@ TEST_F(HeadlessForm, StartingPictureFollowsTheRulesPixelForPixel) {
     for (int X = 0; X < 569; ++X) {
       uint32_t Want = Cream;
       if (X == 0 || Y == 0 || X == 568 || Y == 400)
-        Want = NativeSystemColor(clBtnShadow);
+        Want = NativeSystemColor(TSystemColor::BtnShadow);
       else if (X < 50 || X > 518 || Y < 50 || Y > 350)
         Want = White;
       else if (X == 50 || X == 518 || Y == 50 || Y == 350)

@@ -39,8 +39,8 @@ TEST_F(PassHistoryTest, LayoutAndFocusOrder) {
   EXPECT_EQ(View->PassHistory->Native().Id, "PassHistory");
   EXPECT_EQ(View->PassCopyPoints->Native().Id, "PassCopyPoints");
   EXPECT_EQ(View->PassCopyPoints->Caption(), "Copy points");
-  EXPECT_EQ(NativeBounds(View->PassHistory->Native()), (TRect{585, 258, 768, 376}));
-  EXPECT_EQ(NativeBounds(View->PassCopyPoints->Native()), (TRect{585, 384, 768, 409}));
+  EXPECT_EQ(NativeBounds(View->PassHistory->Native()), (TRect{585, 291, 712, 376}));
+  EXPECT_EQ(NativeBounds(View->PassCopyPoints->Native()), (TRect{585, 384, 712, 409}));
   const auto &Order = View->Native().FocusOrder;
   ASSERT_GE(Order.size(), 2u);
   EXPECT_EQ(Order[Order.size() - 2], &View->PassHistory->Native());

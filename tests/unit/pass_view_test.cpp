@@ -391,21 +391,21 @@ TEST_F(PassViewTest, WholeTraceWithTheStepsLinesMarked) {
 
 // The view at the right of the form where the screen allows, else moved onto the screen,
 // beside the form while there is room. The form's frame is (193, 114) to (869, 566) with the
-// frame's allowance, the view's 784 x 1207; at scale 2 both are twice as large.
+// frame's allowance, the view's 784 x 1170; at scale 2 both are twice as large.
 TEST_F(PassViewTest, PlacedOnTheFormsScreen) {
   const struct {
     TRect Area;
     double Scale;
     TPoint Want;
   } Screens[] = {
-      {{0, 0, 3840, 2160}, 1, {869, 114}},    // room to spare: where the layout puts it
-      {{0, 32, 1680, 1200}, 1, {869, 32}},    // too tall there: moved up, below a panel
-      {{0, 0, 1920, 1000}, 1, {869, 0}},      // taller than the screen: its top on it
-      {{-1000, 0, 1600, 1200}, 1, {-591, 0}}, // too wide to the right: left of the form
-      {{0, 0, 1280, 2000}, 1, {496, 566}},    // no room at its sides: below it, at the right
-      {{0, 0, 1280, 1500}, 1, {496, 114}},    // nor below: as far right as fits, over it
-      {{0, 0, 1366, 768}, 1, {869, 0}},       // a small screen: narrowed, at the form's right
-      {{0, 0, 3840, 2160}, 2, {1545, 0}},     // scaled: at the right of the larger form
+      {{0, 0, 3840, 2160}, 1, {869, 114}},     // room to spare: where the layout puts it
+      {{0, 32, 1680, 1200}, 1, {869, 32}},     // too tall there: moved up, below a panel
+      {{0, 0, 1920, 1000}, 1, {869, 0}},       // taller than the screen: its top on it
+      {{-1000, 0, 1600, 1200}, 1, {-591, 30}}, // too wide to the right: left of the form, up
+      {{0, 0, 1280, 2000}, 1, {496, 566}},     // no room at its sides: below it, at the right
+      {{0, 0, 1280, 1500}, 1, {496, 114}},     // nor below: as far right as fits, over it
+      {{0, 0, 1366, 768}, 1, {869, 0}},        // a small screen: narrowed, at the form's right
+      {{0, 0, 3840, 2160}, 2, {1545, 0}},      // scaled: at the right of the larger form
   };
   for (const auto &S : Screens) {
     SCOPED_TRACE(::testing::Message() << S.Area.Right << " x " << S.Area.Bottom);

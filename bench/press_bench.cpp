@@ -4,6 +4,7 @@
 #include "platform/qt/qt_widget.h"
 #include "window/main_form.h"
 #include "window/pass_view.h"
+#include "window/practice_view.h"
 
 #include <QApplication>
 #include <QImage>
@@ -106,6 +107,30 @@ void BM_PassStep_view(benchmark::State &State) {
       View.PassFirstClick(View.PassFirst);
     else
       View.PassNextClick(View.PassNext);
+    Flush();
+  }
+  State.SetItemsProcessed(State.iterations());
+}
+
+// A practice answer checked, its feedback and the next question set, and the picture that
+// follows it drawn and painted: a wrong answer (every known fault's variant run at the question)
+// then the right one, question after question, segment after segment of the set of seed 1.
+void BM_PracticeAnswer_view(benchmark::State &State) {
+  TPracticeView View(nullptr);
+  View.Create();
+  View.Start(1);
+  ShowAndExpose(WidgetOf(View));
+  Flush();
+  bool Wrong = true;
+  for (auto _ : State) {
+    const TPracticeSession &S = View.Session();
+    if (S.Done()) View.PracticeNextClick(View.PracticeNext);
+    const TPracticeQuestion &Q = View.Session().Question();
+    TPracticeAnswer Typed = Q.Right;
+    if (Wrong) Typed.Point.X ^= 1, Typed.C1 ^= 1, Typed.Yes = !Typed.Yes, Typed.Clipped = {};
+    View.PracticeAnswer->SetText(PracticeAnswerText(Typed));
+    View.PracticeAnswer->Accept();
+    Wrong = !Wrong;
     Flush();
   }
   State.SetItemsProcessed(State.iterations());
@@ -227,6 +252,7 @@ void BM_Copy_bitmap(benchmark::State &State) {
 BENCHMARK(BM_Press_canvas)->Name("BM_Press/canvas");
 BENCHMARK(BM_Press_qpainter)->Name("BM_Press/qpainter");
 BENCHMARK(BM_PassStep_view)->Name("BM_PassStep/view");
+BENCHMARK(BM_PracticeAnswer_view)->Name("BM_PracticeAnswer/view");
 BENCHMARK(BM_Line_canvas)->Name("BM_Line/canvas")->ArgName("dotted")->Arg(0)->Arg(1);
 BENCHMARK(BM_Line_qpainter)->Name("BM_Line/qpainter")->ArgName("dotted")->Arg(0)->Arg(1);
 BENCHMARK(BM_Line_far)->Name("BM_Line/far")->ArgName("dotted")->Arg(0)->Arg(1);

@@ -32,20 +32,27 @@ endfunction()
 
 # clipdemo_page_catalogs(<folder> <target>): <folder>/locale/<lang>.json for the page, one object
 # msgid -> msgstr, fetched only when that language is chosen. The command-line tool's own words
-# (its usage, its options, its JSON's fields), which the page never shows, are left out.
+# (its usage, its options, its JSON's fields), which the page never shows, are left out, and so
+# are the practice's, which <lang>-practice.json holds, fetched when the practice is first shown.
+set(CLIPDEMO_PRACTICE_SOURCES "window/practice_|trace/practice_|trace/fault_words|trace/exam")
 function(clipdemo_page_catalogs folder target)
   set(outputs)
+  set(leave_out "^(cliptrace/|trace/cliptrace_|${CLIPDEMO_PRACTICE_SOURCES})")
   foreach(lang IN LISTS CLIPDEMO_LANGUAGES)
     set(json ${folder}/locale/${lang}.json)
-    add_custom_command(OUTPUT ${json}
+    set(practice ${folder}/locale/${lang}-practice.json)
+    add_custom_command(OUTPUT ${json} ${practice}
       COMMAND ${CLIPDEMO_MSGFMT} --check -o /dev/null ${PROJECT_SOURCE_DIR}/po/${lang}.po
       COMMAND ${CLIPDEMO_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/tools/po.py json
-              ${PROJECT_SOURCE_DIR}/po/${lang}.po ${json} "^(cliptrace/|trace/cliptrace_)"
+              ${PROJECT_SOURCE_DIR}/po/${lang}.po ${json} "${leave_out}"
+      COMMAND ${CLIPDEMO_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/tools/po.py json
+              ${PROJECT_SOURCE_DIR}/po/${lang}.po ${practice} "${leave_out}"
+              "^(${CLIPDEMO_PRACTICE_SOURCES})"
       DEPENDS ${PROJECT_SOURCE_DIR}/po/${lang}.po ${PROJECT_SOURCE_DIR}/po/clipdemo.pot
               ${PROJECT_SOURCE_DIR}/tools/po.py
-      COMMENT "Writing the page's ${lang} catalog"
+      COMMENT "Writing the page's ${lang} catalogs"
       VERBATIM)
-    list(APPEND outputs ${json})
+    list(APPEND outputs ${json} ${practice})
   endforeach()
   add_custom_target(${target} ALL DEPENDS ${outputs})
 endfunction()

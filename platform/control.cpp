@@ -38,6 +38,28 @@ void TControl::SetParent(TControl *Parent) {
   NativeSetParent(*FNative, Parent ? &Parent->Native() : nullptr, Name);
 }
 
+void TControl::SetData(const std::string &Name, const std::string &Value) {
+  if (Name.empty()) return;
+  for (const char C : Name)
+    if (!((C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == '-')) return;
+  FData[Name] = Value;
+  NativeSetData(*FNative, Name, Value);
+}
+
+std::string TControl::Data(const std::string &Name) const {
+  const auto It = FData.find(Name);
+  return It == FData.end() ? std::string() : It->second;
+}
+
+void TControl::SetHidden(bool Hidden) {
+  FHidden = Hidden;
+  NativeSetHidden(*FNative, Hidden);
+}
+
+void TControl::SetFocus() {
+  NativeSetFocus(*FNative);
+}
+
 void TControl::SetAccessibleName(const std::string &Name) {
   NativeSetAccessibleName(*FNative, Name);
 }

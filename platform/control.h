@@ -4,6 +4,7 @@
 #include "geometry/types.h"
 #include "platform/component.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,19 @@ public:
   void SetAccessibleName(const std::string &Name);
   void SetAccessibleDescription(const std::string &Description);
 
+  // A named value for whatever reads the program's elements from outside it: on the page the
+  // element's data-Name attribute, which scripts and tests read. Name is lower-case letters,
+  // digits and '-', not empty; any other name is ignored.
+  void SetData(const std::string &Name, const std::string &Value);
+  // The value last set under Name, or "".
+  std::string Data(const std::string &Name) const;
+
+  // A hidden control is not shown and takes no focus; controls start shown.
+  void SetHidden(bool Hidden);
+  bool Hidden() const { return FHidden; }
+  // Gives the keyboard focus to the control (a button, text field or list box of a form).
+  void SetFocus();
+
   TControl *Parent() const { return FParent; }
   void SetParent(TControl *Parent);
 
@@ -44,5 +58,7 @@ private:
     void operator()(TNativeControl *Element) const;
   };
   TControl *FParent = nullptr;
+  std::map<std::string, std::string> FData;
+  bool FHidden = false;
   std::unique_ptr<TNativeControl, TRelease> FNative;
 };

@@ -56,6 +56,15 @@ void NativeSetText(TNativeControl &Element, const std::string &Text);
 void NativeSetAccessibleName(TNativeControl &Element, const std::string &Name);
 void NativeSetAccessibleDescription(TNativeControl &Element, const std::string &Description);
 
+// A named value of the element for what reads the program's elements from outside it (on the
+// page, its data-Name attribute). Name is lower-case letters, digits and '-'.
+void NativeSetData(TNativeControl &Element, const std::string &Name, const std::string &Value);
+// A control of a form (not a form) hidden, or shown again: hidden, it takes no room on the
+// screen and no focus, and the focus order passes it by.
+void NativeSetHidden(TNativeControl &Element, bool Hidden);
+// The keyboard focus to a form's button, text field or list box.
+void NativeSetFocus(TNativeControl &Element);
+
 // ---- Forms
 void NativeSetBorderStyle(TNativeControl &Form, TFormBorderStyle Style);
 // The client area's size; a bsDialog form cannot then be resized by the user.

@@ -3,6 +3,30 @@
 
 #include <emscripten.h>
 
+namespace {
+
+// clang-format off
+// The fragment's size in bytes, then the bytes themselves.
+EM_JS(int, clipdemo_site_fragment_size, (), {
+  let fragment = location.hash.slice(1);
+  try { fragment = decodeURIComponent(fragment); } catch (error) { /* read as it stands */ }
+  Module["clipdemoFragment"] = new TextEncoder().encode(fragment);
+  return Module["clipdemoFragment"].length;
+});
+EM_JS(void, clipdemo_site_fragment_copy, (char *Out, int Size), {
+  HEAPU8.set(Module["clipdemoFragment"].subarray(0, Size), Out);
+  delete Module["clipdemoFragment"];
+});
+// clang-format on
+
+} // namespace
+
+std::string PageFragment() {
+  std::string Fragment(static_cast<size_t>(clipdemo_site_fragment_size()), '\0');
+  clipdemo_site_fragment_copy(Fragment.data(), static_cast<int>(Fragment.size()));
+  return Fragment;
+}
+
 std::string PointsFragment(const std::vector<TPoint> &Points) {
   std::string Text;
   for (const TPoint &P : Points) {

@@ -3,10 +3,12 @@
 #include "platform/application.h"
 #include "site/page_language.h"
 #include "site/page_link.h"
+#include "site/page_practice.h"
 #include "trace/translation.h"
 #include "window/main_form.h"
 #include "window/pass_view.h"
 #include "window/point_link.h"
+#include "window/practice_link.h"
 #include "window/program.h"
 
 #include <emscripten.h>
@@ -19,18 +21,6 @@
 namespace {
 
 // clang-format off
-// The address's fragment without its '#', percent-escapes undone where they are well formed
-// (a mail program may escape ';' or ','), as UTF-8: its size, then the bytes themselves.
-EM_JS(int, clipdemo_site_fragment_size, (), {
-  let fragment = location.hash.slice(1);
-  try { fragment = decodeURIComponent(fragment); } catch (error) { /* read as it stands */ }
-  Module["clipdemoFragment"] = new TextEncoder().encode(fragment);
-  return Module["clipdemoFragment"].length;
-});
-EM_JS(void, clipdemo_site_fragment_copy, (char *Out, int Size), {
-  HEAPU8.set(Module["clipdemoFragment"].subarray(0, Size), Out);
-  delete Module["clipdemoFragment"];
-});
 // The page's notice that the address's points were not entered (#points-notice).
 EM_JS(void, clipdemo_site_bad_points, (), {
   const notice = document.getElementById("points-notice");
@@ -39,9 +29,7 @@ EM_JS(void, clipdemo_site_bad_points, (), {
 // clang-format on
 
 // The points the address names, or none, with the page's notice when it names them wrongly.
-std::vector<TPoint> LinkPoints() {
-  std::string Fragment(static_cast<size_t>(clipdemo_site_fragment_size()), '\0');
-  clipdemo_site_fragment_copy(Fragment.data(), static_cast<int>(Fragment.size()));
+std::vector<TPoint> LinkPoints(const std::string &Fragment) {
   const std::optional<std::vector<TPoint>> Points = PointsOfLink(Fragment);
   if (!Points) clipdemo_site_bad_points();
   return Points.value_or(std::vector<TPoint>{});
@@ -114,11 +102,16 @@ int main(int argc, char *argv[]) { // NOLINT(bugprone-exception-escape)
   // Points the address names are entered before the form is shown, so that its first frame
   // already holds them, with the view made first and watching, so that it shows the last of
   // them as after a press. Without them the view waits for the form's first frame.
-  const std::vector<TPoint> Points = Form1 ? LinkPoints() : std::vector<TPoint>{};
+  // An address for the practice names no points; the practice is shown once the form is.
+  const std::string Fragment = PageFragment();
+  const bool Practice = PracticeOfLink(Fragment).has_value();
+  const std::vector<TPoint> Points =
+      Form1 && !Practice ? LinkPoints(Fragment) : std::vector<TPoint>{};
   if (!Points.empty()) MakePassView();
   if (Form1) EnterPoints(*Form1, Points);
   const int Status = Application->Run();
   if (Status == 0) {
+    WirePracticePart(Fragment);
     if (PassView)
       ShowPassView();
     else

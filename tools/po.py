@@ -9,9 +9,11 @@ page's catalog.
                                          or a catalog has a missing, fuzzy or obsolete entry, or
                                          a translation drops or adds a {N} placeholder or a
                                          <span class="..."> of the page's markup
-  po.py json PO OUT.json [LEAVE_OUT]     the catalog as one JSON object msgid -> msgstr; with
+  po.py json PO OUT.json [LEAVE_OUT [KEEP]]
+                                         the catalog as one JSON object msgid -> msgstr; with
                                          LEAVE_OUT, a pattern of source files, without the
-                                         messages that only those files use
+                                         messages that only those files use; with KEEP, only
+                                         those of them that a file of KEEP uses
 
 Only the standard library: the build and the tests run it with Debian's python3.
 """
@@ -168,7 +170,9 @@ def extract(root, out):
                   'msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n\n')
         body = ""
         if parts:
-            body = subprocess.run(["msgcat", "--no-wrap", "--use-first", "--sort-by-file"] + parts,
+            # Every part's references are kept: a message that the page's HTML shares with the
+            # program is in the page's catalog by its HTML's (--use-first kept the first part's).
+            body = subprocess.run(["msgcat", "--no-wrap", "--sort-by-file"] + parts,
                                   check=True, stdout=subprocess.PIPE, text=True).stdout
             # The parts' charset header is msgcat's only one; ours takes its place.
             body = re.sub(r'\Amsgid ""\nmsgstr ".*"\n(?:".*"\n)*\n', "", body)
@@ -219,16 +223,22 @@ def check(root):
     return 1 if problems else 0
 
 
-def to_json(po, out, leave_out=None):
+def to_json(po, out, leave_out=None, keep=None):
     """The catalog as JSON; with leave_out, a pattern of source files, without the messages
-    that only those files use (by the template beside the catalog, po/clipdemo.pot)."""
+    that only those files use (by the template beside the catalog, po/clipdemo.pot); with keep
+    too, another pattern, only those of them that a file of keep uses: a part's own catalog."""
     entries = parse_po(po)
     if leave_out:
         pattern = re.compile(leave_out)
         pot = os.path.join(os.path.dirname(os.path.abspath(po)), "clipdemo.pot")
-        only_there = {e["msgid"] for e in parse_po(pot)
-                      if e.get("files") and all(pattern.search(f) for f in e["files"])}
-        entries = [e for e in entries if e["msgid"] not in only_there]
+        files = {e["msgid"]: e["files"] for e in parse_po(pot) if e.get("files")}
+        only_there = {m for m, f in files.items() if all(pattern.search(name) for name in f)}
+        if keep:
+            part = re.compile(keep)
+            wanted = {m for m in only_there if any(part.search(name) for name in files[m])}
+            entries = [e for e in entries if e["msgid"] in wanted]
+        else:
+            entries = [e for e in entries if e["msgid"] not in only_there]
     table = {e["msgid"]: e["msgstr"] for e in entries
              if e["msgid"] and e.get("msgstr") and not e["fuzzy"] and not e["obsolete"]}
     os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
@@ -242,8 +252,8 @@ def main(argv):
         return 0
     if len(argv) == 3 and argv[1] == "check":
         return check(os.path.abspath(argv[2]))
-    if len(argv) in (4, 5) and argv[1] == "json":
-        to_json(argv[2], argv[3], argv[4] if len(argv) == 5 else None)
+    if len(argv) in (4, 5, 6) and argv[1] == "json":
+        to_json(argv[2], argv[3], *argv[4:])
         return 0
     sys.stderr.write(__doc__)
     return 2

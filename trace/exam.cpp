@@ -54,6 +54,9 @@ public:
     const int32_t Y = Coin() ? In(FR.Top - 200, FR.Top - 1) : In(FR.Bottom + 1, FR.Bottom + 200);
     return {X, Y};
   }
+  // The caller draws B before A: the order in which a call's arguments are worked out is each
+  // compiler's own, and a set must be the same whichever compiled it (the page's is not the
+  // command line's), so the order the sets were first made in is written out.
   TSegment EitherWay(TPoint A, TPoint B) { return Coin() ? TSegment{A, B} : TSegment{B, A}; }
 
   TSegment Make(int Kind);
@@ -104,7 +107,8 @@ TSegment TMaker::CornerMiss() {
 // truncation, rounding down and rounding to nearest all give different figures.
 TSegment TMaker::NegativeQuotient() {
   for (int Try = 0; Try < 200000; ++Try) {
-    const TSegment S = EitherWay(Inside(), Coin() ? Beyond(In(0, 3)) : BeyondCorner());
+    const TPoint Out = Coin() ? Beyond(In(0, 3)) : BeyondCorner();
+    const TSegment S = EitherWay(Inside(), Out);
     for (const TClipPass &P : TraceClipSegment(S, FR).Passes) {
       const TMoveFigures &F = P.Figures;
       const Int128 Rest = F.Product % F.Divisor;
@@ -159,18 +163,29 @@ TSegment TMaker::Make(int Kind) {
   case 5:
   case 6:
   case 7:
-  case 8:
-    return EitherWay(Inside(), Beyond(Kind - 5));
-  case 9:
-    return EitherWay(Inside(), BeyondCorner());
-  case 10:
-    return Coin() ? EitherWay(Beyond(0), Beyond(2)) : EitherWay(Beyond(1), Beyond(3));
+  case 8: {
+    const TPoint Out = Beyond(Kind - 5);
+    return EitherWay(Inside(), Out);
+  }
+  case 9: {
+    const TPoint Out = BeyondCorner();
+    return EitherWay(Inside(), Out);
+  }
+  case 10: {
+    const bool Across = Coin();
+    const TPoint Second = Beyond(Across ? 2 : 3);
+    return EitherWay(Beyond(Across ? 0 : 1), Second);
+  }
   case 11:
     return CornerMiss();
-  case 12:
-    return EitherWay({FR.Right, In(FR.Top, FR.Bottom)}, Beyond(2));
-  case 13:
-    return EitherWay({In(FR.Left, FR.Right), FR.Bottom}, Beyond(3));
+  case 12: {
+    const TPoint Out = Beyond(2);
+    return EitherWay({FR.Right, In(FR.Top, FR.Bottom)}, Out);
+  }
+  case 13: {
+    const TPoint Out = Beyond(3);
+    return EitherWay({In(FR.Left, FR.Right), FR.Bottom}, Out);
+  }
   case 14:
     return {Inside(), Coin() ? BeyondCorner() : Beyond(In(0, 3))};
   case 15:

@@ -79,6 +79,12 @@ void UseCatalog(std::vector<std::pair<std::string, std::string>> Pairs) {
   for (auto &Pair : Pairs) Table->emplace(std::move(Pair.first), std::move(Pair.second));
 }
 
+void AddToCatalog(std::vector<std::pair<std::string, std::string>> Pairs) {
+  auto &Table = Catalog();
+  if (!Table) Table.emplace();
+  for (auto &Pair : Pairs) Table->emplace(std::move(Pair.first), std::move(Pair.second));
+}
+
 #if !defined(__EMSCRIPTEN__)
 void StartTranslation() {
   std::setlocale(LC_CTYPE, "");

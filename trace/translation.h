@@ -46,3 +46,6 @@ void StartTranslation();
 // The page, or a test: the catalog of the chosen language as (msgid, msgstr) pairs, in place of
 // gettext's. An empty list is English.
 void UseCatalog(std::vector<std::pair<std::string, std::string>> Pairs);
+// More of the same catalog, for words a part of the page fetches only when it is first shown;
+// a message already there keeps its translation.
+void AddToCatalog(std::vector<std::pair<std::string, std::string>> Pairs);

@@ -5,6 +5,8 @@
 #include "window/main_form.h"
 #include "window/pass_view.h"
 #include "window/points_option.h"
+#include "window/practice_option.h"
+#include "window/practice_view.h"
 #include "window/program.h"
 
 #include <cstdio>
@@ -35,7 +37,9 @@ int main(int argc, char *argv[]) {
   DescribeProgram(*Application);
   std::vector<TPoint> Points;
   std::string Problem;
-  if (!ReadPointsOption(argc, argv, Points, Problem)) {
+  TPracticeOption Practice;
+  if (!ReadPointsOption(argc, argv, Points, Problem) ||
+      !ReadPracticeOption(argc, argv, Practice, Problem)) {
     std::fprintf(stderr, "%s: %s\n", Application->Title.c_str(), Problem.c_str());
     return 2;
   }
@@ -49,6 +53,16 @@ int main(int argc, char *argv[]) {
       PassView->Watch(*Form1);
       PassView->PlaceBeside(*Form1);
       PassView->Show();
+    }
+  }
+  // Shown after the form, so that it is the window the keys go to.
+  if (Practice.Wanted) {
+    Application->CreateForm(PracticeView);
+    if (PracticeView && Form1) {
+      PracticeView->PlaceBeside(*Form1);
+      PracticeView->Start(Practice.Seed.value_or(TPracticeView::NewSeed()));
+      Form1->Show();
+      PracticeView->Show();
     }
   }
   // Heard by whoever listens to the form by now, as presses would be; the view catches up with

@@ -127,10 +127,14 @@ void DrawEnd(TCanvas &C, const TPoint &P, TColor Fill, const std::string &Label,
   DrawLabel(C, At, Label, Below);
 }
 
-void DrawEnds(TCanvas &C, const TPassSteps &Steps, const TPassStep &S) {
-  DrawEnd(C, S.P2, clWhite, "P2 " + CodeBits(S.C2), false);
-  DrawEnd(C, S.P1, clWhite, "P1 " + CodeBits(S.C1), false);
-  if (ShowsMove(S)) {
+void DrawEnds(TCanvas &C, const TPassSteps &Steps, const TPassStep &S,
+              const TStepMarks &Marks = {}) {
+  const auto Label = [&Marks](const char *End, TRegionCode Code) {
+    return Marks.Codes ? std::string(End) + " " + CodeBits(Code) : std::string(End);
+  };
+  DrawEnd(C, S.P2, clWhite, Label("P2", S.C2), false);
+  DrawEnd(C, S.P1, clWhite, Label("P1", S.C1), false);
+  if (ShowsMove(S) && Marks.Moved) {
     const TClipPass &P = *Steps.PassOf(S);
     const std::string Code = S.Kind == TPassStepKind::Recompute ? " " + CodeBits(P.MovedCode) : "";
     DrawEnd(C, P.Moved, clMovedEnd, "P1" + Code, true);
@@ -138,10 +142,11 @@ void DrawEnds(TCanvas &C, const TPassSteps &Steps, const TPassStep &S) {
 }
 
 // Everything under the ends' markers, but the blue line, which comes last.
-void DrawBackdrop(TCanvas &C, const TPassSteps &Steps, const TPassStep &S, bool Regions) {
+void DrawBackdrop(TCanvas &C, const TPassSteps &Steps, const TPassStep &S, bool Regions,
+                  const TStepMarks &Marks = {}) {
   PaintStartingPicture(C, Steps.Rect);
   if (Regions) DrawRegions(C, Steps.Rect);
-  if (ShowsMove(S)) {
+  if (ShowsMove(S) && Marks.EdgeLine) {
     const TEdge Edge = Steps.PassOf(S)->Edge;
     DrawEdgeLine(C, Edge, EdgeValue(Edge, Steps.Rect));
   }
@@ -260,6 +265,13 @@ void DrawPassStep(TCanvas &Canvas, const TPassSteps &Steps, size_t Index, bool R
   const TPassStep &S = Steps.List.at(Index);
   DrawBackdrop(Canvas, Steps, S, Regions);
   DrawEnds(Canvas, Steps, S);
+  if (DrawsBlue(S)) DrawBlueLine(Canvas, S.Clipped);
+}
+
+void DrawStepMarked(TCanvas &Canvas, const TPassSteps &Steps, const TPassStep &S,
+                    const TStepMarks &Marks) {
+  DrawBackdrop(Canvas, Steps, S, false, Marks);
+  DrawEnds(Canvas, Steps, S, Marks);
   if (DrawsBlue(S)) DrawBlueLine(Canvas, S.Clipped);
 }
 

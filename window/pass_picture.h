@@ -37,6 +37,19 @@ inline constexpr auto clRegions = static_cast<TColor>(0xA0A0A0);  // light grey:
 // Leaves the canvas's pen, brush and pen position as the last of these set them.
 void DrawPassStep(TCanvas &Canvas, const TPassSteps &Steps, size_t Index, bool Regions = false);
 
+// What a step's picture shows of what the step found: all of it in the pass view; the practice
+// leaves out what its next question asks.
+struct TStepMarks {
+  bool Codes = true;    // the ends' labels name their codes ("P1 1001"), else "P1" alone
+  bool EdgeLine = true; // from a pass's move on, its edge's line
+  bool Moved = true;    // from a pass's move on, P1 after its move
+};
+
+// DrawPassStep's picture (without the regions) of Step, any step over Steps' segment and area,
+// with Marks.
+void DrawStepMarked(TCanvas &Canvas, const TPassSteps &Steps, const TPassStep &Step,
+                    const TStepMarks &Marks);
+
 // The same picture without the regions and the ends' markers and labels: what the magnifier
 // enlarges.
 void DrawStepScene(TCanvas &Canvas, const TPassSteps &Steps, size_t Index);

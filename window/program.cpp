@@ -6,13 +6,21 @@
 
 namespace {
 
-constexpr const char *Usage = R"(Usage: clipdemo [--passes] [--points FILE] [TOOLKIT-OPTION]...
+constexpr const char *Usage = R"(Usage: clipdemo [--passes] [--practice [--seed S]] [--points FILE]
+                [TOOLKIT-OPTION]...
 Shows how straight segments are clipped against a rectangular window: every mouse press on
 the picture adds a point, joined to the previous one by a dotted red line whose part inside
 the visible area is drawn in solid blue.
 
       --passes   also open the pass view beside the window: the last segment's clipping
                  step by step, on a picture of its own
+      --practice also open the practice window beside it: the segments of the exercise
+                 sets of cliptrace --exam, one question a step (the codes, the first
+                 test, each pass's exchange, edge, new P1 and its code, the verdict),
+                 each answer checked at once, the fault behind a wrong one named
+      --seed S   the practice's first exercise set, 0 to 18446744073709551615, as
+                 cliptrace --exam --seed S makes it; without it a new seed each time,
+                 which the window shows
       --points FILE
                  enter the points of FILE at start, as presses on the picture, in order:
                  one "X Y" a line, as cliptrace --points reads them ('#' starts a

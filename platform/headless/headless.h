@@ -15,7 +15,9 @@
 // and record a select-all; a test types into them and moves the pointer over pictures with the
 // helpers at the end.
 //
-// Also the screen's area that a test sets (THeadlessRecord::Screen), and quiet labels.
+// Also the screen's area that a test sets (THeadlessRecord::Screen), quiet labels, hidden
+// controls, the program's own focus requests (recorded) and the elements' data (the control
+// keeps it; nothing here reads it).
 //
 // Its elements and records: what the library asked of it, for the tests.
 #pragma once
@@ -54,6 +56,7 @@ struct TNativeControl {
   // A list box's items and selected item (-1: none).
   std::vector<std::string> Items;
   int ItemIndex = -1;
+  bool Hidden = false;
 };
 
 struct TNativeTimer {
@@ -84,6 +87,8 @@ struct THeadlessRecord {
   std::vector<std::function<void()>> Events;
   // What NativeScreenArea gives, for every form: set by a test.
   TScreenArea Screen{{0, 0, 1920, 1080}, 1};
+  // The element last given the focus by the program, if any.
+  const TNativeControl *Focused = nullptr;
 };
 THeadlessRecord &Headless();
 void HeadlessReset();

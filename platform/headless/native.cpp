@@ -39,6 +39,7 @@ TNativeControl *NativeCreate(TElementKind Kind, TControl &Owner) {
 }
 
 void NativeDestroy(TNativeControl *Element) {
+  if (Headless().Focused == Element) Headless().Focused = nullptr;
   delete Element;
 }
 
@@ -68,6 +69,16 @@ void NativeSetAccessibleName(TNativeControl &E, const std::string &Name) {
 
 void NativeSetAccessibleDescription(TNativeControl &E, const std::string &Description) {
   E.AccessibleDescription = Description;
+}
+
+void NativeSetData(TNativeControl &, const std::string &, const std::string &) {}
+
+void NativeSetHidden(TNativeControl &E, bool Hidden) {
+  E.Hidden = Hidden;
+}
+
+void NativeSetFocus(TNativeControl &E) {
+  Headless().Focused = &E;
 }
 
 void NativeSetMarkedLines(TNativeControl &Label, int First, int Count) {

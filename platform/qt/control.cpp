@@ -75,3 +75,18 @@ void NativeSetAccessibleName(TNativeControl &E, const std::string &Name) {
 void NativeSetAccessibleDescription(TNativeControl &E, const std::string &Description) {
   E.Widget->setAccessibleDescription(QString::fromStdString(Description));
 }
+
+// A dynamic property of the widget, where a test of the desktop reads it as the page's
+// scripts read the attribute.
+void NativeSetData(TNativeControl &E, const std::string &Name, const std::string &Value) {
+  E.Widget->setProperty(("data-" + Name).c_str(), QString::fromStdString(Value));
+}
+
+// The toolkit's focus chain passes hidden widgets by.
+void NativeSetHidden(TNativeControl &E, bool Hidden) {
+  E.Widget->setHidden(Hidden);
+}
+
+void NativeSetFocus(TNativeControl &E) {
+  E.Widget->setFocus(Qt::OtherFocusReason);
+}

@@ -18,7 +18,8 @@
 // close; the application's main form, once closed, also quits the event loop, and any other
 // form with it. Qt itself ends the loop when the last window closes, which is also how a form
 // that no application made (a test's) ends a loop. The screen's area is the available geometry
-// of the screen the form is on (screen.cpp).
+// of the screen the form is on (screen.cpp). A control's data are dynamic properties of its
+// widget ("data-" and the name).
 #pragma once
 
 #include "platform/control.h"

@@ -147,3 +147,15 @@ void NativeSelectAll(TNativeControl &Edit) {
 extern "C" EMSCRIPTEN_KEEPALIVE void clipdemo_web_accept(void *Edit) {
   DeliverEvent([&] { static_cast<TEdit *>(static_cast<TControl *>(Edit))->Accept(); });
 }
+
+void NativeSetData(TNativeControl &E, const std::string &Name, const std::string &Value) {
+  clipdemo_dom_set_attribute(E.Element, ("data-" + Name).c_str(), Value.c_str());
+}
+
+void NativeSetHidden(TNativeControl &E, bool Hidden) {
+  clipdemo_dom_set_hidden(E.Element, Hidden ? 1 : 0);
+}
+
+void NativeSetFocus(TNativeControl &E) {
+  clipdemo_dom_focus(E.Element);
+}

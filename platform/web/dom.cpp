@@ -50,6 +50,12 @@ EM_JS(void, clipdemo_dom_flush_soon, (), {
 EM_JS(void, clipdemo_dom_set_attribute, (int Element, const char *Name, const char *Value), {
   ClipDemoPage.setAttribute(Element, UTF8ToString(Name), UTF8ToString(Value));
 });
+EM_JS(void, clipdemo_dom_set_hidden, (int Element, int Hidden), {
+  ClipDemoPage.setHidden(Element, Hidden !== 0);
+});
+EM_JS(void, clipdemo_dom_focus, (int Element), {
+  ClipDemoPage.focus(Element);
+});
 EM_JS(void, clipdemo_dom_set_font,
       (int Element, const char *Name, int Height, unsigned Style, uint32_t Color), {
   ClipDemoPage.setFont(Element, UTF8ToString(Name), Height, Style, Color);

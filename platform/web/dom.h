@@ -29,6 +29,9 @@ void clipdemo_dom_copy_text(const char *Text);
 // clipdemo_web_flush is called once the program's code running now returns.
 void clipdemo_dom_flush_soon();
 void clipdemo_dom_set_attribute(int Element, const char *Name, const char *Value);
+// The element hidden (1) or shown again (0); a hidden one is passed by in the focus order.
+void clipdemo_dom_set_hidden(int Element, int Hidden);
+void clipdemo_dom_focus(int Element);
 void clipdemo_dom_set_font(int Element, const char *Name, int Height, unsigned Style,
                            uint32_t Color);
 void clipdemo_dom_set_background(int Element, uint32_t Pixel);

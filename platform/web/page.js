@@ -199,7 +199,7 @@ var ClipDemoPage = (function () {
       event.stopImmediatePropagation();
     }, true);
     form.addEventListener("keydown", (event) => {
-      const order = (focusOrders.get(handle) || []).map((h) => elements[h]);
+      const order = (focusOrders.get(handle) || []).map((h) => elements[h]).filter((e) => !e.hidden);
       const at = order.indexOf(document.activeElement);
       if (at < 0 || order.length === 0) return;
       let step = 0;
@@ -454,6 +454,12 @@ var ClipDemoPage = (function () {
     },
     setAttribute(handle, name, value) {
       elements[handle].setAttribute(name, value);
+    },
+    setHidden(handle, hidden) {
+      elements[handle].hidden = hidden;
+    },
+    focus(handle) {
+      elements[handle].focus();
     },
     // The form's font and its colour, which its buttons inherit.
     setFont(handle, name, height, style, color) {

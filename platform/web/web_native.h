@@ -25,7 +25,11 @@
 // A quiet label's live region is off; the screen's area is left out too: no screen bounds the
 // page's flow. So are a form's scrolling, as the page itself scrolls, and a picture stretched to
 // other bounds than its bitmap's, which only a form fitted to a narrow screen asks for: the
-// canvas takes the bounds' size, and shows the bitmap's top-left part.
+// canvas takes the bounds' size, and shows the bitmap's top-left part. A control's data are its
+// element's data-* attributes; a hidden control is the element hidden, passed by in the focus
+// order; the program's focus request is the element's. No exception is caught
+// (platform/web/CMakeLists.txt says why): a layout that does not fit its form, which the other
+// backends report, ends the program here like any other throw.
 #pragma once
 
 #include "platform/control.h"

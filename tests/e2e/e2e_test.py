@@ -802,6 +802,61 @@ class E2E(unittest.TestCase):
         self.program.click(*OK_BUTTON)
         self.check(self.program.wait_exit() == 0, "Ok with the view open did not end with 0")
 
+    # The practice: --practice --seed 1 opens its window, which has the keys, and the first
+    # segment of cliptrace --exam --seed 1, (232, 246) to (587, 383), is answered from the
+    # keyboard alone: typed answers and Enter, one choice by Tab and Space. Its picture follows:
+    # P1 after each move drawn once the move is answered, the blue line once the verdict is.
+    PRACTICE = [("0000 1100", "codes"), ("passes", "test"), ("yes", "exchange 1"),
+                ("right", "edge 1"), ("519 357", "moved 1"), ("1000", "code 1"),
+                ("no", "exchange 2"), ("bottom", "edge 2"), ("504 351", "moved 2"),
+                ("0000", "code 2"), ("504 351 232 246", "verdict")]
+
+    def test_practice_answered_from_the_keyboard(self):
+        self.program.stop()
+        self.program = self.start(["--practice", "--seed", "1"])
+        find = lambda: (SCREEN.run("xdotool", "search", "--onlyvisible", "--name", "^Practice$")
+                        .split() or [None])[0]
+        view = self.wait(find, "the practice window to be mapped")
+        self.wait(lambda: SCREEN.run("xdotool", "getactivewindow").strip() == view,
+                  "the practice window to have the keys")
+        info = SCREEN.run("xwininfo", "-id", view)
+        x, y = (int(re.search(r"Absolute upper-left %s:\s+(-?\d+)" % axis, info).group(1))
+                for axis in "XY")
+
+        def picture():
+            data = subprocess.run(["xwd", "-root", "-silent"], env=SCREEN.env,
+                                  capture_output=True, check=True).stdout
+            return XwdImage(data).crop(x + 8, y + 8, 569, 401)
+
+        def near(picture, at, color):  # within the 7 x 7 marker around a point
+            return any(picture[at[1] + dy][at[0] + dx] == color
+                       for dy in range(-3, 4) for dx in range(-3, 4))
+
+        magenta = (255, 0, 255)
+        self.wait(lambda: self.count(picture(), BLACK) > 0, "the practice's first picture")
+        start = picture()
+        SCREEN.run("xdotool", "type", "--delay", "20", "0000 0000")
+        self.program.key("Return")
+        time.sleep(0.3)
+        self.check(picture() == start, "a wrong answer changes the picture")
+        for typed, question in self.PRACTICE:
+            before = picture()
+            if typed == "yes":  # the first choice: Tab to its button, Space
+                self.program.key("ctrl+a")
+                self.program.key("Tab")
+                self.program.key("space")
+            else:
+                self.program.key("ctrl+a")
+                SCREEN.run("xdotool", "type", "--delay", "20", typed)
+                self.program.key("Return")
+            if question == "moved 1":
+                self.wait(lambda: near(picture(), (519, 357), magenta), "P1 moved onto the right edge")
+                self.check(not near(before, (519, 357), magenta), "the move drawn before its answer")
+            elif question not in ("test", "exchange 2"):  # the next question shows the same ends
+                self.wait(lambda: picture() != before, "the picture after the answer to " + question)
+        self.check(self.count(start, BLUE) == 0, "a blue line before the verdict")
+        self.wait(lambda: self.count(picture(), BLUE) > 100, "the blue line of the verdict")
+
     # Replaying a scene: --points FILE enters the file's points at start as presses would.
     # None of these segments passes the frame's corner (50, 50), by which a start is seen.
     REPLAYED = [(300, 30), (27, 349), (154, 362), (560, 395), (300, 200), (5, 390), (400, 20),

@@ -57,6 +57,31 @@ def main():
                 failures.append(f"{args}: status {got.returncode}, stderr {lines!r}, "
                                 f"stdout {got.stdout!r}; expected status 2 and {want!r}")
 
+        # --practice's seed: a whole number as cliptrace --seed takes it, or one line and no window.
+        seeds = [
+            (["--practice", "--seed", "x7"], "'x7' is not a value for --seed"),
+            (["--practice", "--seed", "18446744073709551616"],
+             "'18446744073709551616' is not a value for --seed"),
+            (["--practice", "--seed", "-1"], "'-1' is not a value for --seed"),
+            (["--practice", "--seed", "\x1b[2J" + "9" * 100],
+             "'\\x1b[2J" + "9" * 36 + "'... (104 bytes) is not a value for --seed"),
+            (["--practice", "--seed"], "'--seed' needs a value, 0 to 18446744073709551615"),
+            (["--practice", "--seed", "1", "--seed", "2"], "'--seed' is given twice"),
+            (["--seed", "7"], "'--seed' goes only with --practice"),
+        ]
+        for args, want in seeds:
+            got = run(args)
+            lines = got.stderr.decode(errors="replace").splitlines()
+            if got.returncode != 2 or lines != ["clipdemo: " + want] or got.stdout:
+                failures.append(f"{args}: status {got.returncode}, stderr {lines!r}; "
+                                f"expected status 2 and {want!r}")
+        cases += seeds
+        got = run(["--practice", "--seed", "18446744073709551615"])
+        lines = got.stderr.decode().splitlines()
+        if got.returncode != 1 or len(lines) != 1 or "display" not in lines[0]:
+            failures.append(f"good seed: status {got.returncode}, stderr {lines!r}")
+        cases.append("good seed")
+
         # A good file is read and the program goes on to its window, which it cannot show here.
         got = run(["--points", good])
         lines = got.stderr.decode().splitlines()

@@ -1,6 +1,9 @@
 #include "window/main_form.h"
+
 #include "platform/rect.h"
 #include "window/starting_picture.h"
+
+#include <climits>
 
 extern const char MainFormLayout[]; // main_form.ui, embedded by the build
 
@@ -46,10 +49,19 @@ void TForm1::FormCreate(TObject *) {
   PaintStartingPicture(*Image1->Canvas(), VisibleArea);
 }
 
+// V + By, stopping at the ends of int rather than wrapping round: a typed point, a link or a
+// file may give any int, and the marker of a point at INT_MAX is the box up to INT_MAX.
+static int Apart(int V, int By) {
+  const long long Sum = static_cast<long long>(V) + By;
+  if (Sum > INT_MAX) return INT_MAX;
+  if (Sum < INT_MIN) return INT_MIN;
+  return static_cast<int>(Sum);
+}
+
 // A new point: its marker in the pen the last event left, the whole segment from the
 // previous point dotted red, and its visible part solid blue over it.
 void TForm1::Image1MouseDown(TObject *Sender, TMouseButton, TShiftState, int X, int Y) {
-  CanvasOf(Sender)->Ellipse(X - 2, Y - 2, X + 2, Y + 2);
+  CanvasOf(Sender)->Ellipse(Apart(X, -2), Apart(Y, -2), Apart(X, 2), Apart(Y, 2));
   const TSegment Segment{LastPoint, {X, Y}};
   CanvasOf(Sender)->Pen.Color = clRed;
   CanvasOf(Sender)->Pen.Style = psDot;

@@ -16,9 +16,9 @@
 //                                page;
 //   site.failed(message, place)  the program cannot go on: message, a line, goes in the place
 //                                of place (the main form's block, or null before there is one).
-// Each form is a block of its own (class clipdemo-window): a caption bar (clipdemo-caption) with
-// the form's caption, as a dialog's title bar shows it, above the form's client area
-// (clipdemo-form), which bears the form's name as its id.
+// Each form is a block of its own (class clipdemo-window, its data-form the form's name): a
+// caption bar (clipdemo-caption) with the form's caption, as a dialog's title bar shows it, above
+// the form's client area (clipdemo-form), which bears the form's name as its id.
 // The backend reads nothing else of the page's. Once connected, the site may also tell it that
 // the program cannot go on, ClipDemoPage.fail(message), which then responds no more and passes
 // the message to site.failed. A page that makes no call starts no program: the backend then
@@ -475,6 +475,7 @@ var ClipDemoPage = (function () {
     show(handle, name) {
       const element = elements[handle], block = blockOf(handle);
       element.id = name;
+      if (block !== element) block.dataset.form = name;
       block.hidden = false;
       if (!block.isConnected) site.host.appendChild(block);
       // The focus goes to the form's first button unless another form has it already.

@@ -40,7 +40,8 @@ function(clipdemo_page_catalogs folder target)
       COMMAND ${CLIPDEMO_MSGFMT} --check -o /dev/null ${PROJECT_SOURCE_DIR}/po/${lang}.po
       COMMAND ${CLIPDEMO_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/tools/po.py json
               ${PROJECT_SOURCE_DIR}/po/${lang}.po ${json}
-      DEPENDS ${PROJECT_SOURCE_DIR}/po/${lang}.po ${PROJECT_SOURCE_DIR}/tools/po.py
+      DEPENDS ${PROJECT_SOURCE_DIR}/po/${lang}.po ${PROJECT_SOURCE_DIR}/po/clipdemo.pot
+              ${PROJECT_SOURCE_DIR}/tools/po.py
       COMMENT "Writing the page's ${lang} catalog")
     list(APPEND outputs ${json})
   endforeach()

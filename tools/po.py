@@ -9,7 +9,10 @@ page's catalog.
                                          or a catalog has a missing, fuzzy or obsolete entry, or
                                          a translation drops or adds a {N} placeholder or a
                                          <span class="..."> of the page's markup
-  po.py json PO OUT.json                 the catalog as one JSON object msgid -> msgstr
+  po.py json PO OUT.json                 the catalog as one JSON object msgid -> msgstr, for
+                                         the page: without the messages that only the
+                                         command-line tool uses (sources in cliptrace/, as the
+                                         template beside PO places them)
 
 Only the standard library: the build and the tests run it with Debian's python3.
 """
@@ -55,6 +58,9 @@ def parse_po(path):
                     continue
             elif line.startswith("#,"):
                 cur["fuzzy"] = cur["fuzzy"] or "fuzzy" in line
+                continue
+            elif line.startswith("#:"):
+                cur.setdefault("refs", []).extend(line[2:].split())
                 continue
             elif line.startswith("#"):
                 continue
@@ -213,9 +219,17 @@ def check(root):
     return 1 if problems else 0
 
 
+# The page is built from every source folder but the command-line tool's.
+TOOL_ONLY = "cliptrace/"
+
+
 def to_json(po, out):
+    template = os.path.join(os.path.dirname(os.path.abspath(po)), "clipdemo.pot")
+    tool_only = {e["msgid"] for e in parse_po(template)
+                 if e.get("refs") and all(r.startswith(TOOL_ONLY) for r in e["refs"])}
     table = {e["msgid"]: e["msgstr"] for e in parse_po(po)
-             if e["msgid"] and e.get("msgstr") and not e["fuzzy"] and not e["obsolete"]}
+             if e["msgid"] and e.get("msgstr") and not e["fuzzy"] and not e["obsolete"]
+             and e["msgid"] not in tool_only}
     os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
     with open(out, "w", encoding="utf-8") as f:
         json.dump(table, f, ensure_ascii=False, separators=(",", ":"), sort_keys=True)

@@ -180,13 +180,9 @@ TProgramRun RunProgram(const std::vector<std::string> &Command, const std::strin
   // A folder that cannot be entered is named as such, not as a program that cannot be run.
   if (!Dir.empty()) {
     struct stat Folder {};
-    int Error = 0;
-    if (stat(Dir.c_str(), &Folder) != 0)
-      Error = errno;
-    else if (!S_ISDIR(Folder.st_mode))
-      Error = ENOTDIR;
-    else if (access(Dir.c_str(), X_OK) != 0)
-      Error = errno;
+    int Error = stat(Dir.c_str(), &Folder) != 0 ? errno : 0;
+    if (Error == 0 && !S_ISDIR(Folder.st_mode)) Error = ENOTDIR;
+    if (Error == 0 && access(Dir.c_str(), X_OK) != 0) Error = errno;
     if (Error != 0) {
       Run.StartProblem =
           Format(Tr("cannot enter {0}: {1}"), {Quote(Dir, 256), std::strerror(Error)});

@@ -103,7 +103,7 @@ void MarkStudent(const TOptions &O, int Dir, const std::string &Name, TStudentMa
   }
   if (Problem) {
     Marks.Problem = *Problem;
-    Marks.Checked = static_cast<long>(Set.size());
+    Marks.Checked = Marks.Unanswered = static_cast<long>(Set.size());
     Report << *Problem << "\n";
   }
   if (ReportFd < 0 || !Report.Flush()) {

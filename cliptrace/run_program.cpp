@@ -11,8 +11,9 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <linux/close_range.h>
 #include <poll.h>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -20,43 +21,38 @@
 
 namespace {
 
-// What the child reports when it cannot become the program.
-struct TStartFailure {
-  int Stage; // 0: chdir, 1: exec, 2: its streams
-  int Error;
-};
-
-// In the child, between fork and exec: only async-signal-safe calls.
-[[noreturn]] void StartChild(char *const *Argv, const char *Dir, int In, int Out, int Err,
-                             int Report) {
-  // A session of its own: no controlling terminal, so not even /dev/tty reaches the teacher's.
-  setsid();
-  // Handlers and ignored signals would be inherited across exec; the program gets defaults.
-  struct sigaction Default {};
-  Default.sa_handler = SIG_DFL;
-  for (const int Signal : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGCHLD})
-    sigaction(Signal, &Default, nullptr);
-  sigset_t None;
-  sigemptyset(&None);
-  sigprocmask(SIG_SETMASK, &None, nullptr);
-  TStartFailure Failure{2, 0};
-  if (Dir && chdir(Dir) != 0) {
-    Failure = {0, errno};
-  } else if (dup2(In, 0) < 0 || dup2(Out, 1) < 0 || dup2(Err, 2) < 0) {
-    Failure = {2, errno};
-  } else {
-    // Nothing else of this process's reaches the program: no report, no file of the caller's.
-    close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
-    execvp(Argv[0], Argv);
-    Failure = {1, errno};
-  }
-  (void)!write(Report, &Failure, sizeof Failure);
-  _exit(127);
-}
-
 void CloseIf(int &Fd) {
   if (Fd >= 0) close(Fd);
   Fd = -1;
+}
+
+// Starts the program with In, Out and Err as its standard streams, in Dir when given, and
+// returns 0 or the errno of the failure. Spawned rather than forked, so that this process's
+// page tables are not copied for each run. The program gets a session of its own, with no
+// controlling terminal, so that not even /dev/tty reaches the teacher's; the default handling
+// of the signals this process catches or ignores; and no file of this process's but its three.
+int Spawn(pid_t &Pid, char *const *Argv, const std::string &Dir, int In, int Out, int Err) {
+  posix_spawn_file_actions_t Actions;
+  posix_spawnattr_t Attributes;
+  posix_spawn_file_actions_init(&Actions);
+  posix_spawnattr_init(&Attributes);
+  if (!Dir.empty()) posix_spawn_file_actions_addchdir_np(&Actions, Dir.c_str());
+  posix_spawn_file_actions_adddup2(&Actions, In, 0);
+  posix_spawn_file_actions_adddup2(&Actions, Out, 1);
+  posix_spawn_file_actions_adddup2(&Actions, Err, 2);
+  posix_spawn_file_actions_addclosefrom_np(&Actions, 3);
+  sigset_t Defaults, None;
+  sigemptyset(&Defaults);
+  for (const int Signal : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGCHLD}) sigaddset(&Defaults, Signal);
+  sigemptyset(&None);
+  posix_spawnattr_setsigdefault(&Attributes, &Defaults);
+  posix_spawnattr_setsigmask(&Attributes, &None);
+  posix_spawnattr_setflags(&Attributes,
+                           POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  const int Error = posix_spawnp(&Pid, Argv[0], &Actions, &Attributes, Argv, environ);
+  posix_spawnattr_destroy(&Attributes);
+  posix_spawn_file_actions_destroy(&Actions);
+  return Error;
 }
 
 // The program's standard output: a pseudo-terminal in raw mode (no "\r\n", no echo), so that it
@@ -126,19 +122,18 @@ bool ReapWithin(pid_t Pid, int &Status, double Seconds) {
 
 // The ends of the program's streams, each closed once, whatever way the run ends.
 struct TStreams {
-  int ToChild[2] = {-1, -1}, Errors[2] = {-1, -1}, Report[2] = {-1, -1}, Output[2] = {-1, -1};
+  int ToChild[2] = {-1, -1}, Errors[2] = {-1, -1}, Output[2] = {-1, -1};
   TStreams() = default;
   TStreams(const TStreams &) = delete;
   TStreams &operator=(const TStreams &) = delete;
   ~TStreams() {
-    for (int *Pair : {ToChild, Errors, Report, Output}) {
+    for (int *Pair : {ToChild, Errors, Output}) {
       CloseIf(Pair[0]);
       CloseIf(Pair[1]);
     }
   }
   bool Open() {
     return pipe2(ToChild, O_CLOEXEC) == 0 && pipe2(Errors, O_CLOEXEC) == 0 &&
-           pipe2(Report, O_CLOEXEC) == 0 &&
            (OpenTerminal(Output[0], Output[1]) || pipe2(Output, O_CLOEXEC) == 0);
   }
   // This process's side, once the child has its own.
@@ -146,7 +141,6 @@ struct TStreams {
     CloseIf(ToChild[0]);
     CloseIf(Output[1]);
     CloseIf(Errors[1]);
-    CloseIf(Report[1]);
   }
 };
 
@@ -183,29 +177,29 @@ TProgramRun RunProgram(const std::vector<std::string> &Command, const std::strin
   Argv.reserve(Command.size() + 1);
   for (const std::string &A : Command) Argv.push_back(const_cast<char *>(A.c_str()));
   Argv.push_back(nullptr);
-  const double Deadline = MonotonicSeconds() + Limits.Seconds;
-  const pid_t Pid = fork();
-  if (Pid == 0)
-    StartChild(Argv.data(), Dir.empty() ? nullptr : Dir.c_str(), Streams.ToChild[0],
-               Streams.Output[1], Streams.Errors[1], Streams.Report[1]);
-  Streams.CloseChildEnds();
-  if (Pid < 0) {
-    Run.StartProblem = Format(Tr("cannot start a process: {0}"), {std::strerror(errno)});
-    return Run;
+  // A folder that cannot be entered is named as such, not as a program that cannot be run.
+  if (!Dir.empty()) {
+    struct stat Folder {};
+    int Error = stat(Dir.c_str(), &Folder) != 0 ? errno : 0;
+    if (Error == 0 && !S_ISDIR(Folder.st_mode)) Error = ENOTDIR;
+    if (Error == 0 && access(Dir.c_str(), X_OK) != 0) Error = errno;
+    if (Error != 0) {
+      Run.StartProblem =
+          Format(Tr("cannot enter {0}: {1}"), {Quote(Dir, 256), std::strerror(Error)});
+      return Run;
+    }
   }
-  TStartFailure Failure{};
-  ssize_t Got = 0;
-  while ((Got = read(Streams.Report[0], &Failure, sizeof Failure)) < 0 && errno == EINTR) {
+  const double Deadline = MonotonicSeconds() + Limits.Seconds;
+  pid_t Pid = -1;
+  const int Error =
+      Spawn(Pid, Argv.data(), Dir, Streams.ToChild[0], Streams.Output[1], Streams.Errors[1]);
+  Streams.CloseChildEnds();
+  if (Error != 0) {
+    Run.StartProblem =
+        Format(Tr("cannot run {0}: {1}"), {Quote(Command[0], 256), std::strerror(Error)});
+    return Run;
   }
   int WaitStatus = 0;
-  if (Got == static_cast<ssize_t>(sizeof Failure)) {
-    const std::string Reason = std::strerror(Failure.Error);
-    Run.StartProblem = Failure.Stage == 0
-                           ? Format(Tr("cannot enter {0}: {1}"), {Quote(Dir, 256), Reason})
-                           : Format(Tr("cannot run {0}: {1}"), {Quote(Command[0], 256), Reason});
-    ReapWithin(Pid, WaitStatus, 1.0);
-    return Run;
-  }
 
   int &InFd = Streams.ToChild[1], &OutFd = Streams.Output[0], &ErrFd = Streams.Errors[0];
   fcntl(InFd, F_SETFL, O_NONBLOCK);

@@ -65,10 +65,11 @@ void TSpool::Put(std::string_view Text) {
 
 void TSpool::MoveTo(TOutput &Out) {
   if (FFd >= 0 && lseek(FFd, 0, SEEK_SET) == 0) {
-    char Block[BufferBytes];
+    std::string Block(BufferBytes, '\0');
     ssize_t N = 0;
-    while (!Out.Failed() && ((N = read(FFd, Block, sizeof Block)) > 0 || (N < 0 && errno == EINTR)))
-      if (N > 0) Out.Put({Block, static_cast<size_t>(N)});
+    while (!Out.Failed() &&
+           ((N = read(FFd, Block.data(), Block.size())) > 0 || (N < 0 && errno == EINTR)))
+      if (N > 0) Out.Put({Block.data(), static_cast<size_t>(N)});
   }
   if (FFd >= 0) close(FFd);
   FFd = -1;

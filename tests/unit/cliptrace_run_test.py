@@ -106,7 +106,7 @@ for name, command, options, status, want in programs:
         if key in want:
             check(run[key] == want[key], f"--run {name}: {key} {want[key]}", json.dumps(run))
     if "bad_lines" in want:
-        check(len(run["bad_lines"]) == want["bad_lines"], f"--run {name}: garbage reported",
+        check(len(run["bad_lines"]) == want["bad_lines"], f"--run {name}: the lines that are no answer reported",
               json.dumps(run))
     if status != 0:
         check(text.stdout.startswith(f"{report['right']} of 40 right\n") and

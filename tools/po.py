@@ -25,7 +25,7 @@ import subprocess
 import sys
 import tempfile
 
-CPP_DIRS = ["trace", "window", "web", "site"]
+CPP_DIRS = ["trace", "cliptrace", "window", "web", "site"]
 SCRIPT_EXT = (".js",)
 HTML_EXT = (".html",)
 PLACEHOLDER = re.compile(r"(?<!\{)\{(\d+)\}")

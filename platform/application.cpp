@@ -22,9 +22,12 @@ TApplication TheApplication;
   const bool Written = std::fputs(Text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
   if (Written) std::exit(0);
   const int Error = errno;
+  // Put together rather than formatted: the page's program then carries no printf at all.
   if (Error != EPIPE)
-    std::fprintf(stderr, "%s: cannot write to standard output: %s\n", Title.c_str(),
-                 std::strerror(Error != 0 ? Error : EIO));
+    std::fputs((Title + ": cannot write to standard output: " +
+                std::strerror(Error != 0 ? Error : EIO) + "\n")
+                   .c_str(),
+               stderr);
   _exit(1);
 }
 

@@ -42,13 +42,19 @@ void TControl::SetData(const std::string &Name, const std::string &Value) {
   if (Name.empty()) return;
   for (const char C : Name)
     if (!((C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == '-')) return;
-  FData[Name] = Value;
+  auto It = FData.begin();
+  while (It != FData.end() && It->first != Name) ++It;
+  if (It == FData.end())
+    FData.emplace_back(Name, Value);
+  else
+    It->second = Value;
   NativeSetData(*FNative, Name, Value);
 }
 
 std::string TControl::Data(const std::string &Name) const {
-  const auto It = FData.find(Name);
-  return It == FData.end() ? std::string() : It->second;
+  for (const auto &[Key, Value] : FData)
+    if (Key == Name) return Value;
+  return "";
 }
 
 void TControl::SetHidden(bool Hidden) {

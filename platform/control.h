@@ -4,9 +4,10 @@
 #include "geometry/types.h"
 #include "platform/component.h"
 
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The toolkit's element behind a control (platform/native.h).
 struct TNativeControl;
@@ -58,7 +59,7 @@ private:
     void operator()(TNativeControl *Element) const;
   };
   TControl *FParent = nullptr;
-  std::map<std::string, std::string> FData;
+  std::vector<std::pair<std::string, std::string>> FData; // a few names a control
   bool FHidden = false;
   std::unique_ptr<TNativeControl, TRelease> FNative;
 };

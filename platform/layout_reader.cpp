@@ -1,20 +1,24 @@
 #include "platform/layout_reader.h"
 #include "platform/layout_xml.h"
 
+#include <cctype>
+#include <charconv>
 #include <cmath>
-#include <exception>
 #include <map>
+#include <system_error>
 
 namespace {
 
+// An int as std::stoi reads one (blanks before it, a sign), the whole text; read without the
+// exceptions stoi throws, which the page does not catch.
 int Number(const TXmlNode *N, const std::string &Where) {
   if (!N) throw ELayoutError(Where + ": a number is missing");
-  try {
-    size_t End = 0;
-    const int V = std::stoi(N->Text, &End);
-    if (End == N->Text.size()) return V;
-  } catch (const std::exception &) {
-  }
+  const char *At = N->Text.data(), *End = At + N->Text.size();
+  while (At != End && std::isspace(static_cast<unsigned char>(*At))) ++At;
+  if (At != End && *At == '+' && End - At > 1 && At[1] != '-') ++At;
+  int V = 0;
+  const auto [Stop, Error] = std::from_chars(At, End, V);
+  if (Error == std::errc() && Stop == End && Stop != At) return V;
   throw ELayoutError(Where + ": \"" + N->Text + "\" is not a number");
 }
 

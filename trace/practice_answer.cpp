@@ -77,27 +77,24 @@ std::optional<int32_t> Figure(std::string_view T) {
 }
 
 struct TWord {
+  TQuestionKind Kind;
   std::string_view Text;
   int Choice; // the place among Choices(Kind)
 };
 
 // The words each choice is typed as, English and Russian.
-std::vector<TWord> Words(TQuestionKind Kind) {
-  switch (Kind) {
-  case TQuestionKind::Test:
-    return {{"visible", 0}, {"invisible", 1}, {"passes", 2},
-            {"видим", 0},   {"невидим", 1},   {"проходы", 2}};
-  case TQuestionKind::Exchange:
-    return {{"yes", 0}, {"no", 1}, {"да", 0}, {"нет", 1}};
-  case TQuestionKind::Edge:
-    return {{"left", 0},  {"top", 1},     {"right", 2},  {"bottom", 3},
-            {"левая", 0}, {"верхняя", 1}, {"правая", 2}, {"нижняя", 3}};
-  case TQuestionKind::Verdict:
-    return {{"none", 0}, {"нет", 0}};
-  default:
-    return {};
-  }
-}
+constexpr TWord Words[] = {
+    {TQuestionKind::Test, "visible", 0}, {TQuestionKind::Test, "invisible", 1},
+    {TQuestionKind::Test, "passes", 2},  {TQuestionKind::Test, "видим", 0},
+    {TQuestionKind::Test, "невидим", 1}, {TQuestionKind::Test, "проходы", 2},
+    {TQuestionKind::Exchange, "yes", 0}, {TQuestionKind::Exchange, "no", 1},
+    {TQuestionKind::Exchange, "да", 0},  {TQuestionKind::Exchange, "нет", 1},
+    {TQuestionKind::Edge, "left", 0},    {TQuestionKind::Edge, "top", 1},
+    {TQuestionKind::Edge, "right", 2},   {TQuestionKind::Edge, "bottom", 3},
+    {TQuestionKind::Edge, "левая", 0},   {TQuestionKind::Edge, "верхняя", 1},
+    {TQuestionKind::Edge, "правая", 2},  {TQuestionKind::Edge, "нижняя", 3},
+    {TQuestionKind::Verdict, "none", 0}, {TQuestionKind::Verdict, "нет", 0},
+};
 
 } // namespace
 
@@ -168,8 +165,8 @@ std::optional<TPracticeAnswer> ParsePracticeAnswer(TQuestionKind Kind, std::stri
   A.Kind = Kind;
   const std::vector<TPracticeAnswer> Options = Choices(Kind);
   if (T.size() == 1) {
-    for (const TWord &W : Words(Kind))
-      if (T[0] == W.Text) return Options[static_cast<size_t>(W.Choice)];
+    for (const TWord &W : Words)
+      if (W.Kind == Kind && T[0] == W.Text) return Options[static_cast<size_t>(W.Choice)];
     // A choice's number, where the choices are all the answers there are.
     if (Kind != TQuestionKind::Verdict && T[0].size() == 1 && T[0][0] >= '1' &&
         static_cast<size_t>(T[0][0] - '0') <= Options.size())

@@ -47,13 +47,18 @@ void TPracticeView::Publish(TPublished &P) {
   P.Component("PracticeScore", PracticeScore);
   P.Component("PracticeLevelCaption", PracticeLevelCaption);
   P.Component("PracticeLevel", PracticeLevel);
-  P.Handler("FormCreate", [this](TObject *Sender) { FormCreate(Sender); });
-  P.Handler("PracticeAnswerAccept", [this](TObject *Sender) { PracticeAnswerAccept(Sender); });
-  P.Handler("PracticeChoiceClick", [this](TObject *Sender) { PracticeChoiceClick(Sender); });
-  P.Handler("PracticeShowClick", [this](TObject *Sender) { PracticeShowClick(Sender); });
-  P.Handler("PracticeNextClick", [this](TObject *Sender) { PracticeNextClick(Sender); });
-  P.Handler("PracticeCopyClick", [this](TObject *Sender) { PracticeCopyClick(Sender); });
-  P.Handler("PracticeLevelClick", [this](TObject *Sender) { PracticeLevelClick(Sender); });
+  // One kind of handler for all: on the page each kind of function object is code of its own.
+  using TMethod = void (TPracticeView::*)(TObject *);
+  const auto On = [this](TMethod Method) {
+    return TNotifyEvent([this, Method](TObject *Sender) { (this->*Method)(Sender); });
+  };
+  P.Handler("FormCreate", On(&TPracticeView::FormCreate));
+  P.Handler("PracticeAnswerAccept", On(&TPracticeView::PracticeAnswerAccept));
+  P.Handler("PracticeChoiceClick", On(&TPracticeView::PracticeChoiceClick));
+  P.Handler("PracticeShowClick", On(&TPracticeView::PracticeShowClick));
+  P.Handler("PracticeNextClick", On(&TPracticeView::PracticeNextClick));
+  P.Handler("PracticeCopyClick", On(&TPracticeView::PracticeCopyClick));
+  P.Handler("PracticeLevelClick", On(&TPracticeView::PracticeLevelClick));
 }
 
 std::string_view TPracticeView::StoredLayout() const {

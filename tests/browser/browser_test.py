@@ -901,9 +901,8 @@ class Language(PageTest):
         total = self.browser.evaluate(
             "performance.getEntriesByType('navigation').concat(performance.getEntriesByType("
             "'resource')).reduce((n, e) => n + e.decodedBodySize, 0)")
-        # The goal is 300 KB; the practice's code took the page past it (313 KB with Russian),
-        # and this bound only keeps it from growing further until that is won back.
-        self.assertLessEqual(total, 320 * 1024, "bytes the Russian page loads")
+        # The page's budget, the Russian catalog included.
+        self.assertLessEqual(total, 300 * 1024, "bytes the Russian page loads")
         self.end(self.browser, "ru", "the notice after Ok in Russian")
         # A browser that prefers Russian, told by its switch or by DevTools; the address wins.
         english_browser = self.browser

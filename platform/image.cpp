@@ -28,7 +28,25 @@ TCanvas *TImage::Canvas() {
   return FCanvas.get();
 }
 
+void TImage::PointerPressed(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (Button == mbLeft) FHeld = true;
+  if (OnMouseDown) OnMouseDown(this, Button, Shift, X, Y);
+}
+
+void TImage::PointerReleased(TShiftState Shift, int X, int Y) {
+  if (!FHeld) return;
+  FHeld = false;
+  if (OnMouseUp) OnMouseUp(this, mbLeft, Shift, X, Y);
+}
+
 void TImage::PointerMoved(TShiftState Shift, int X, int Y) {
+  if (FHeld) {
+    if (!(Shift & ssLeft)) {
+      PointerReleased(Shift, X, Y);
+    } else if (OnMouseDrag) {
+      OnMouseDrag(this, Shift, X, Y);
+    }
+  }
   if (X < 0 || Y < 0 || X >= PictureWidth() || Y >= PictureHeight()) {
     PointerLeft();
     return;

@@ -41,9 +41,23 @@ public:
   void PointerMoved(TShiftState Shift, int X, int Y);
   void PointerLeft();
 
+  // A drag: from a left press on the picture (a touch or a pen's is one) until that button
+  // is up, each move goes to OnMouseDrag too, with the pixel a press there would enter wherever
+  // the pointer is (within +-10^9, as presses); the release, wherever it is, to OnMouseUp by
+  // the same rule, once. A move that finds the left button up ends the drag there, for a
+  // release that never arrived (a grab broken, a touch cancelled without its position).
+  TMouseMoveEvent OnMouseDrag;
+  TMouseEvent OnMouseUp;
+  bool Dragging() const { return FHeld; }
+  // What the backend calls for a press of Button at (X, Y) (which then goes to OnMouseDown),
+  // and for the left button's release while the picture holds the pointer.
+  void PointerPressed(TMouseButton Button, TShiftState Shift, int X, int Y);
+  void PointerReleased(TShiftState Shift, int X, int Y);
+
 private:
   int FPictureWidth = 0, FPictureHeight = 0; // 0: the control's
   std::unique_ptr<TBitmap> FBitmap;
   std::unique_ptr<TCanvas> FCanvas;
   bool FPointerOver = false;
+  bool FHeld = false; // a left press here, not yet released
 };

@@ -36,7 +36,7 @@ enum class TElementKind { Form, Picture, Button, Label, Edit, ListBox };
 
 // ---- Elements
 // A new element for Owner, which it reports its input to: a picture's presses through Owner's
-// OnMouseDown and the pointer's moves through PointerMoved and PointerLeft (see Pictures), a
+// PointerPressed and PointerReleased and the pointer's moves through PointerMoved and PointerLeft (see Pictures), a
 // button's clicks through Click(), a text field's Enter through Accept() (see Text fields), a
 // list box's picks through Pick(), a form's keys through KeyDown (see Forms). Owner is a TForm,
 // TImage, TButton, TLabel, TEdit or TListBox as
@@ -94,8 +94,10 @@ void NativeHide(TNativeControl &Form);
 // The main form closed: the program ends, as far as the backend can end it.
 void NativeEnd(TNativeControl &Form);
 
-// While the form or any of its elements has the focus, each press of Space, End, Home, Left
-// and Right goes first to the form's KeyDown(Key, Shift), with Key its vk code (events.h);
+// While the form or any of its elements has the focus, each press of Space, End, Home, Left,
+// Right, Up, Down, Escape and the digits 1 to 7 (the keys of the main row or the keypad, in
+// any keyboard layout) goes first to the form's KeyDown(Key, Shift), with Key its vk code
+// (events.h);
 // when KeyDown sets Key to 0 the key has been used and the focused element does not see it.
 // Other keys are not reported, and none while a text field has the focus: there they type and
 // move the caret.
@@ -153,7 +155,10 @@ void NativePictureChanged(TNativeControl &Picture, const TBitmap &Bitmap, const 
 // Every move of the pointer over a picture, and while it holds the pointer every move, goes to
 // the owner's PointerMoved with the picture pixel that a press there would enter; the pointer
 // leaving the picture (or the window) to PointerLeft. A move costs a press nothing: it is an
-// event of its own, and a picture with no move handler does no work for it.
+// event of its own, and a picture with no move handler does no work for it. A press goes to
+// the owner's PointerPressed, and the release of the left button while the picture holds the
+// pointer (a left press there, a touch or a pen's) to its PointerReleased, by the same rule; a
+// hold the toolkit ends without a release (a touch cancelled) is a release where it was last.
 
 // ---- The clipboard
 // Text in place of what the clipboard held, for any program to paste. The page can write it

@@ -2,6 +2,7 @@
 #include "platform/application.h"
 #include "platform/timer.h"
 #include "trace/translation.h"
+#include "window/case_option.h"
 #include "window/main_form.h"
 #include "window/pass_view.h"
 #include "window/points_option.h"
@@ -38,15 +39,17 @@ int main(int argc, char *argv[]) {
   std::vector<TPoint> Points;
   std::string Problem;
   TPracticeOption Practice;
+  TCaseOption Case;
   if (!ReadPointsOption(argc, argv, Points, Problem) ||
-      !ReadPracticeOption(argc, argv, Practice, Problem)) {
+      !ReadPracticeOption(argc, argv, Practice, Problem) ||
+      !ReadCaseOption(argc, argv, Case, Problem)) {
     std::fprintf(stderr, "%s: %s\n", Application->Title.c_str(), Problem.c_str());
     return 2;
   }
   Application->Initialize(argc, argv);
   Application->CreateForm(Form1);
   // Made after the form, so the form stays the main one and is shown first.
-  if (WantsPassView(argc, argv)) {
+  if (WantsPassView(argc, argv) || Case.Segment) {
     Application->CreateForm(PassView);
     if (PassView && Form1) {
       CatchUpOncePerBurst(*PassView);
@@ -69,5 +72,8 @@ int main(int argc, char *argv[]) {
   // them before its first frame rather than after it.
   if (Form1) EnterPoints(*Form1, Points);
   if (PassView) PassView->ShowPending();
+  // The view's own case, over the points' last segment: "Back to the form" shows that one.
+  if (PassView && Form1 && Case.Segment)
+    PassView->Explore(*Case.Segment, Case.Area.value_or(Form1->VisibleArea));
   return Application->Run();
 }

@@ -46,6 +46,10 @@ void TPassView::Publish(TPublished &P) {
   P.Component("PassStep", PassStep);
   P.Component("PassLegend", PassLegend);
   P.Component("PassRegions", PassRegions);
+  P.Component("PassReset", PassReset);
+  P.Component("PassCopyCommand", PassCopyCommand);
+  P.Handler("PassResetClick", [this](TObject *Sender) { PassResetClick(Sender); });
+  P.Handler("PassCopyCommandClick", [this](TObject *Sender) { PassCopyCommandClick(Sender); });
   P.Handler("PassRegionsClick", [this](TObject *Sender) { PassRegionsClick(Sender); });
   P.Handler("FormCreate", [this](TObject *Sender) { FormCreate(Sender); });
   P.Handler("FormKeyDown", [this](TObject *Sender, unsigned short &Key, TShiftState Shift) {
@@ -102,6 +106,7 @@ void TPassView::FormCreate(TObject *) {
          "Magnifier, one cell a pixel: thin black line, the exact segment;\n"
          "white disc, the exact crossing with the edge; magenta outline, the pixel truncation "
          "chose."));
+  CreateCaseButtons();
   PassRegions->SetCaption(Tr("Regions"));
   PassRegions->SetAccessibleDescription(
       Tr("Shows or hides the nine regions of the picture with their codes."));
@@ -128,7 +133,11 @@ void TPassView::FormCreate(TObject *) {
   CreatePointEntry();
 }
 
-void TPassView::FormKeyDown(TObject *, unsigned short &Key, TShiftState) {
+void TPassView::FormKeyDown(TObject *, unsigned short &Key, TShiftState Shift) {
+  if (CaseKey(Key, Shift)) {
+    Key = 0;
+    return;
+  }
   switch (Key) {
   case vkLeft:
     PassPrevClick(nullptr);
@@ -227,17 +236,25 @@ void TPassView::ShowPending() {
   for (size_t I = From; I < FHistory.size(); ++I)
     PassHistory->AddItem(HistoryText(I + 1, FHistory[I].Segment));
   PassHistory->SetItemIndex(static_cast<int>(FHistory.size() - 1 - FShownFrom));
-  ShowSegment(FHistory.back().Segment, FHistory.back().Area);
+  FFormCase = FHistory.back();
+  ShowSegment(FFormCase->Segment, FFormCase->Area);
 }
 
 void TPassView::ShowSegment(const TSegment &Segment, const TRect &Area) {
+  if (FExploring) SetData("case", "form");
+  FExploring = false;
+  FKeyGrip = FDragGrip = TGrip::None;
+  ShowSteps(Segment, Area, 0);
+}
+
+void TPassView::ShowSteps(const TSegment &Segment, const TRect &Area, size_t Step) {
   const TClipTrace Trace = TraceClipSegment(Segment, Area);
   FSteps = PassSteps(Trace);
   std::string Whole;
   for (const TPassStep &Step : FSteps.List) Whole += Step.Text;
   PassTrace->SetCaption(LabelText(Whole));
   if (Playing()) SetPlaying(false);
-  FStep = 0;
+  FStep = std::min(Step, StepCount() - 1);
   Draw();
 }
 
@@ -249,9 +266,7 @@ void TPassView::Draw() {
   DrawStepScene(SceneCanvas, FSteps, FStep);
   DrawMagnifier(*PassMagnifier->Canvas(), Scene, FSteps, FStep);
   const TPassStep &Step = FSteps.List.at(FStep);
-  const std::string Segment = PointText(FSteps.Source.P1) + " → " + PointText(FSteps.Source.P2);
-  PassStep->SetCaption(Format(Tr("Segment {0}: step {1} of {2}"),
-                              {Segment, std::to_string(FStep + 1), std::to_string(StepCount())}));
+  PassStep->SetCaption(HeadingText());
   PassText->SetCaption(LabelText(Step.Text));
   PassOutline->SetMarkedLines(static_cast<int>(Step.Outline), Step.OutlineCount);
   int First = 0;

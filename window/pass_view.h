@@ -12,10 +12,12 @@
 #include "platform/list_box.h"
 #include "platform/timer.h"
 #include "trace/pass_steps.h"
+#include "window/pass_drag.h"
 #include "window/segment_news.h"
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +80,23 @@ public:
   // Shows Segment clipped against Area from its first step, and stops playing.
   void ShowSegment(const TSegment &Segment, const TRect &Area);
 
+  // A case of the view's own, to ask "what if": Segment against Area, at the step the student
+  // was on, or the last that still exists. The form is left as it is. A drag on the picture
+  // (pass_drag.h) and the keys 1 to 7 with the arrows make one; a new segment of the form's
+  // and "Back to the form" end it. (pass_case.cpp)
+  TButton *PassReset = nullptr;       // "Back to the form"
+  TButton *PassCopyCommand = nullptr; // cliptrace's command line for the case shown
+  void Explore(const TSegment &Segment, const TRect &Area);
+  bool Exploring() const { return FExploring; }
+  // Back to the form's last segment and area; a new press on the form does the same.
+  void PassResetClick(TObject *Sender);
+  void PassCopyCommandClick(TObject *Sender);
+  // "cliptrace --rect L T R B X1 Y1 X2 Y2": the command that prints the shown case's trace.
+  std::string CommandText() const;
+  // The case shown, the form's or the view's own; what the keys move now.
+  TPassCase Shown() const;
+  TGrip KeyGrip() const { return FKeyGrip; }
+
   // The segment's steps, one an action of the method (TPassSteps), 0 before the first.
   size_t StepCount() const { return FSteps.List.size(); }
   size_t Step() const { return FStep; }
@@ -113,6 +132,11 @@ protected:
 
 private:
   void Draw();
+  void ShowSteps(const TSegment &Segment, const TRect &Area, size_t Step);
+  void CreateCaseButtons();
+  std::string HeadingText() const;
+  static std::string GripText(TGrip Grip);
+  bool CaseKey(unsigned short Key, TShiftState Shift);
   void CreatePointEntry();
   void WatchPointer(TForm1 &Form);
   void RefusePoint(const std::string &Why);
@@ -123,6 +147,12 @@ private:
   TPassSteps FSteps;
   size_t FStep = 0;
   bool FRegions = false;
+  bool FExploring = false;
+  TGrip FKeyGrip = TGrip::None;  // chosen by a key, moved by the arrows
+  TGrip FDragGrip = TGrip::None; // taken by the pointer's press, until its release
+  TPassCase FDragStart;          // the case at the press, and where it was
+  TPoint FDragFrom;
+  std::optional<THistoryEntry> FFormCase; // the form's last segment, shown when not exploring
   std::vector<THistoryEntry> FPending; // entered since the last ShowPending
   std::vector<THistoryEntry> FHistory;
   size_t FShownFrom = 0; // the segment of the list's first item

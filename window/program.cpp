@@ -7,6 +7,7 @@
 namespace {
 
 constexpr const char *Usage = R"(Usage: clipdemo [--passes] [--practice [--seed S]] [--points FILE]
+                [--segment X1 Y1 X2 Y2 [--area L T R B]]
                 [TOOLKIT-OPTION]...
 Shows how straight segments are clipped against a rectangular window: every mouse press on
 the picture adds a point, joined to the previous one by a dotted red line whose part inside
@@ -27,6 +28,10 @@ the visible area is drawn in solid blue.
                  comment, blank lines are skipped); '-' reads standard input. A bad file
                  is one line on standard error naming the line and the token, status 2,
                  and no window
+      --segment X1 Y1 X2 Y2 [--area L T R B]
+                 open the pass view on a case of its own: that segment, clipped against
+                 that area (the form's visible area without --area), as a shared link's
+                 segment= and area= open it on the page; the form is left as it is
   -h, --help     print this help and exit
       --version  print the version and exit
 

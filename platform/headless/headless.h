@@ -26,6 +26,7 @@
 #include "platform/native.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,8 @@ struct TNativeControl {
   std::vector<std::string> Items;
   int ItemIndex = -1;
   bool Hidden = false;
+  // The named values read from outside (NativeSetData).
+  std::map<std::string, std::string> Data;
 };
 
 struct TNativeTimer {
@@ -111,3 +114,7 @@ void HeadlessType(TEdit &Edit, const std::string &Text, bool Enter = false);
 // The pointer moved to (X, Y) of the picture, as its backend would report it; and gone off it.
 void HeadlessPointerMove(TImage &Image, int X, int Y, TShiftState Shift = 0);
 void HeadlessPointerLeave(TImage &Image);
+// A press as the toolkit delivers it (a left one starts a drag), and the left button's release;
+// the drag's moves are HeadlessPointerMove with ssLeft.
+void HeadlessPress(TImage &Image, int X, int Y, TMouseButton Button = mbLeft, TShiftState Shift = 0);
+void HeadlessRelease(TImage &Image, int X, int Y, TShiftState Shift = 0);

@@ -71,7 +71,9 @@ void NativeSetAccessibleDescription(TNativeControl &E, const std::string &Descri
   E.AccessibleDescription = Description;
 }
 
-void NativeSetData(TNativeControl &, const std::string &, const std::string &) {}
+void NativeSetData(TNativeControl &Element, const std::string &Name, const std::string &Value) {
+  Element.Data[Name] = Value;
+}
 
 void NativeSetHidden(TNativeControl &E, bool Hidden) {
   E.Hidden = Hidden;
@@ -244,6 +246,14 @@ void HeadlessType(TEdit &Edit, const std::string &Text, bool Enter) {
 
 void HeadlessPointerMove(TImage &Image, int X, int Y, TShiftState Shift) {
   Image.PointerMoved(Shift, X, Y);
+}
+
+void HeadlessPress(TImage &Image, int X, int Y, TMouseButton Button, TShiftState Shift) {
+  Image.PointerPressed(Button, Shift, X, Y);
+}
+
+void HeadlessRelease(TImage &Image, int X, int Y, TShiftState Shift) {
+  Image.PointerReleased(Shift, X, Y);
 }
 
 void HeadlessPointerLeave(TImage &Image) {

@@ -38,7 +38,14 @@ unsigned short KeyCode(int Key) {
     return vkLeft;
   case Qt::Key_Right:
     return vkRight;
+  case Qt::Key_Up:
+    return vkUp;
+  case Qt::Key_Down:
+    return vkDown;
+  case Qt::Key_Escape:
+    return vkEscape;
   default:
+    if (Key >= Qt::Key_1 && Key <= Qt::Key_7) return static_cast<unsigned short>(vk1 + (Key - Qt::Key_1));
     return 0;
   }
 }

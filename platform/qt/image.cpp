@@ -72,9 +72,14 @@ public:
   // Enters the press at the picture pixel under it, which may lie outside while captured.
   void Enter(const QMouseEvent &Event) {
     const std::optional<TMouseButton> Button = ButtonOf(Event.button());
-    if (!Button || !FImage.OnMouseDown) return;
+    if (!Button) return;
     const QPoint P = PixelUnder(Event);
-    FImage.OnMouseDown(&FImage, *Button, ShiftOf(Event), P.x(), P.y());
+    FImage.PointerPressed(*Button, ShiftOf(Event), P.x(), P.y());
+  }
+  // The left button up, at the picture pixel under it, wherever it is.
+  void Release(const QMouseEvent &Event) {
+    const QPoint P = PixelUnder(Event);
+    FImage.PointerReleased(ShiftOf(Event), P.x(), P.y());
   }
 
   // The pointer at the picture pixel under it, or outside while captured (which is a leave).
@@ -222,7 +227,10 @@ bool DeliverPicturePress(QWidget *Window, const QMouseEvent &Event) {
 
 void DeliverPictureRelease(QWidget *Window, const QMouseEvent &Event) {
   if (Event.button() != Qt::LeftButton && Event.buttons() & Qt::LeftButton) return;
-  for (ImageWidget *P : PicturesOf(Window)) P->Captured = false;
+  for (ImageWidget *P : PicturesOf(Window)) {
+    if (P->Captured) P->Release(Event);
+    P->Captured = false;
+  }
 }
 
 // The toolkit gives the move that follows the pointer's leaving a button a window position of

@@ -32,8 +32,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void clipdemo_web_press(void *Image, int Button,
                                                         double X, double Y) {
   auto *Picture = static_cast<TImage *>(static_cast<TControl *>(Image));
   DeliverEvent([&] {
-    if (Picture->OnMouseDown)
-      Picture->OnMouseDown(Picture, static_cast<TMouseButton>(Button), Shift, PressPixel(X),
-                           PressPixel(Y));
+    Picture->PointerPressed(static_cast<TMouseButton>(Button), Shift, PressPixel(X), PressPixel(Y));
   });
+}
+
+// The left button, a touch or a pen up (or cancelled) while the picture holds it, at (X, Y) as
+// presses are.
+extern "C" EMSCRIPTEN_KEEPALIVE void clipdemo_web_release(void *Image, unsigned Shift, double X,
+                                                          double Y) {
+  auto *Picture = static_cast<TImage *>(static_cast<TControl *>(Image));
+  DeliverEvent([&] { Picture->PointerReleased(Shift, PressPixel(X), PressPixel(Y)); });
 }

@@ -36,7 +36,7 @@ var ClipDemoPage = (function () {
   let KIND = null, SHIFT = null, STYLE = null;
   // PointerEvent.button to the program's mouse button, and the keys a form reports
   // (platform/native.h) by KeyboardEvent.key to their vk codes.
-  let BUTTON_CODES = {}, KEY_CODES = {};
+  let BUTTON_CODES = {}, KEY_CODES = {}, DIGIT_CODES = {};
   const elements = [null]; // handle -> element; 0 is no element
   // handle -> a picture's canvas, its 2D context (made at the first paint), and the view of
   // the program's band of pixels with the address it was made for (band, address).
@@ -110,14 +110,14 @@ var ClipDemoPage = (function () {
 
   function press(handle, canvas, event) {
     if (ended) return;
-    const [x, y] = pictureAt(canvas, event);
+    const [x, y] = (canvas.last = pictureAt(canvas, event));
     _clipdemo_web_press(owners[handle], BUTTON_CODES[event.button], shiftOf(event), x, y);
   }
 
   // The pointer's moves, by the rule of presses; a press never waits for one.
   function move(handle, canvas, event) {
     if (ended) return;
-    const [x, y] = pictureAt(canvas, event);
+    const [x, y] = (canvas.last = pictureAt(canvas, event));
     _clipdemo_web_move(owners[handle], shiftOf(event), x, y);
   }
 
@@ -136,7 +136,18 @@ var ClipDemoPage = (function () {
       }
       press(handle, canvas, event);
     });
-    canvas.addEventListener("lostpointercapture", () => holders.delete(canvas));
+    // The hold's end: the left button's, a touch's or a pen's release where it is; a touch the
+    // browser cancelled, or a capture lost, where the pointer was last.
+    const release = (event) => {
+      if (ended || !holders.has(canvas) || (event.type === "pointerup" && event.button !== 0))
+        return;
+      holders.delete(canvas);
+      const [x, y] = event.type === "pointerup" ? pictureAt(canvas, event) : canvas.last || [0, 0];
+      _clipdemo_web_release(owners[handle], shiftOf(event) & ~SHIFT.Left, x, y);
+    };
+    canvas.addEventListener("pointerup", release);
+    canvas.addEventListener("pointercancel", release);
+    canvas.addEventListener("lostpointercapture", release);
     canvas.addEventListener("pointermove", (event) => {
       // A button pressed while another is held: a press like any other; else a move.
       if (event.button in BUTTON_CODES && event.buttons & BUTTON_BITS[event.button])
@@ -186,8 +197,9 @@ var ClipDemoPage = (function () {
     // a used Space clicks no button.
     let usedSpace = false;
     form.addEventListener("keydown", (event) => {
-      if (ended || !(event.key in KEY_CODES) || inTextField(event)) return;
-      if (!_clipdemo_web_key(owners[handle], KEY_CODES[event.key], shiftOf(event))) return;
+      const code = event.key in KEY_CODES ? KEY_CODES[event.key] : DIGIT_CODES[event.code];
+      if (ended || code === undefined || inTextField(event)) return;
+      if (!_clipdemo_web_key(owners[handle], code, shiftOf(event))) return;
       event.preventDefault();
       event.stopImmediatePropagation();
       if (event.key === " ") usedSpace = true;
@@ -315,7 +327,10 @@ var ClipDemoPage = (function () {
       const button = names.buttons, key = names.keys;
       BUTTON_CODES = { 0: button.Left, 2: button.Right, 1: button.Middle };
       KEY_CODES = { " ": key.Space, End: key.End, Home: key.Home, ArrowLeft: key.Left,
-                    ArrowRight: key.Right };
+                    ArrowRight: key.Right, ArrowUp: key.Up, ArrowDown: key.Down,
+                    Escape: key.Escape };
+      // The digits by their place, not by what the layout or Shift makes them type.
+      for (let d = 1; d <= 7; ++d) DIGIT_CODES["Digit" + d] = DIGIT_CODES["Numpad" + d] = key.Digit1 + d - 1;
     },
     copyText: copyText,
     create(kind, owner) {

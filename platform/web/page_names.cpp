@@ -10,15 +10,16 @@
 EM_JS(void, clipdemo_dom_take_names,
       (int Form, int Picture, int Button, int Label, int Edit, int ListBox, int Shift, int Alt,
        int Ctrl, int Left, int Right, int Middle, int Double, int MouseLeft, int MouseRight,
-       int MouseMiddle, int Space, int End, int Home, int KeyLeft, int KeyRight, int Bold,
-       int Italic), {
+       int MouseMiddle, int Space, int End, int Home, int KeyLeft, int KeyRight, int KeyUp,
+       int KeyDown, int Escape, int Digit1, int Bold, int Italic), {
   ClipDemoPage.takeNames({
     kinds: { Form: Form, Picture: Picture, Button: Button, Label: Label, Edit: Edit,
              ListBox: ListBox },
     shift: { Shift: Shift, Alt: Alt, Ctrl: Ctrl, Left: Left, Right: Right, Middle: Middle,
              Double: Double },
     buttons: { Left: MouseLeft, Right: MouseRight, Middle: MouseMiddle },
-    keys: { Space: Space, End: End, Home: Home, Left: KeyLeft, Right: KeyRight },
+    keys: { Space: Space, End: End, Home: Home, Left: KeyLeft, Right: KeyRight, Up: KeyUp,
+            Down: KeyDown, Escape: Escape, Digit1: Digit1 },
     styles: { Bold: Bold, Italic: Italic },
   });
 });
@@ -37,5 +38,5 @@ void SendPageNames() {
   clipdemo_dom_take_names(Code(K::Form), Code(K::Picture), Code(K::Button), Code(K::Label),
                           Code(K::Edit), Code(K::ListBox), ssShift, ssAlt, ssCtrl, ssLeft, ssRight,
                           ssMiddle, ssDouble, mbLeft, mbRight, mbMiddle, vkSpace, vkEnd, vkHome,
-                          vkLeft, vkRight, fsBold, fsItalic);
+                          vkLeft, vkRight, vkUp, vkDown, vkEscape, vk1, fsBold, fsItalic);
 }

@@ -53,6 +53,58 @@ TEST(PointLink, ReadsTheSequenceOrNothing) {
   }
 }
 
+// The pass view's own case beside the points, spaced pairs as "Copy points" writes them, and a
+// refusal that names the first wrong word and where it begins.
+TEST(PointLink, ReadsTheSceneOrNamesTheWrongWord) {
+  using TSeg = std::optional<TSegment>;
+  using TArea = std::optional<TRect>;
+  const struct {
+    const char *Fragment;
+    bool Read;
+    TPoints Points;
+    TSeg Segment;
+    TArea Area;
+    const char *Token;
+    size_t Place;
+  } Cases[] = {
+      {"points=100 100;200   300", true, {{100, 100}, {200, 300}}, {}, {}, "", 0},
+      {"points=100 100\n200 300\n", true, {{100, 100}, {200, 300}}, {}, {}, "", 0},
+      {"points=1,2&segment=0,0,300,200&area=10,20,30,40", true, {{1, 2}},
+       TSegment{{0, 0}, {300, 200}}, TRect{10, 20, 30, 40}, "", 0},
+      {"segment=-5,6,7,-8", true, {}, TSegment{{-5, 6}, {7, -8}}, {}, "", 0},
+      {"area=5,5,5,5&points=", true, {}, {}, TRect{5, 5, 5, 5}, "", 0},
+      // Each wrong word, and its place from 1.
+      {"points=1,2;x,4", false, {}, {}, {}, "x", 12},
+      {"points=1,2&segment=1,2,3", false, {}, {}, {}, "", 26},
+      {"points=1,2&segment=1,2,3,4,5", false, {}, {}, {}, "4,5", 26},
+      {"area=10,0,5,9", false, {}, {}, {}, "10,0,5,9", 6},
+      {"points=1,2&points=3,4", false, {}, {}, {}, "points", 12},
+      {"points=1,2&zoom=3", false, {}, {}, {}, "zoom", 12},
+      {"points=1,2&", false, {}, {}, {}, "", 12},
+      {"points=1,2;", false, {}, {}, {}, "", 12},
+      {"points=1 ,2", false, {}, {}, {}, "1 ", 8},
+  };
+  for (const auto &C : Cases) {
+    SCOPED_TRACE(C.Fragment);
+    const TSceneReading R = ReadSceneLink(C.Fragment);
+    ASSERT_EQ(R.Scene.has_value(), C.Read);
+    if (C.Read) {
+      EXPECT_EQ(R.Scene->Points, C.Points);
+      EXPECT_EQ(R.Scene->Segment, C.Segment);
+      EXPECT_EQ(R.Scene->Area, C.Area);
+      // What "Copy link" writes reads back as the same scene.
+      const TSceneReading Again = ReadSceneLink(SceneFragment(*R.Scene));
+      ASSERT_TRUE(Again.Scene);
+      EXPECT_EQ(Again.Scene->Points, C.Points);
+      EXPECT_EQ(Again.Scene->Segment, C.Segment);
+      EXPECT_EQ(Again.Scene->Area, C.Area);
+    } else {
+      EXPECT_EQ(R.Token, C.Token);
+      EXPECT_EQ(R.Place, C.Place);
+    }
+  }
+}
+
 char ProgramName[] = "clipdemo";
 char *ProgramArgv[] = {ProgramName, nullptr};
 

@@ -36,11 +36,11 @@ enum class TElementKind { Form, Picture, Button, Label, Edit, ListBox };
 
 // ---- Elements
 // A new element for Owner, which it reports its input to: a picture's presses through Owner's
-// PointerPressed and PointerReleased and the pointer's moves through PointerMoved and PointerLeft (see Pictures), a
-// button's clicks through Click(), a text field's Enter through Accept() (see Text fields), a
-// list box's picks through Pick(), a form's keys through KeyDown (see Forms). Owner is a TForm,
-// TImage, TButton, TLabel, TEdit or TListBox as
-// Kind says, already of that class, and outlives the element.
+// PointerPressed and PointerReleased and the pointer's moves through PointerMoved and PointerLeft
+// (see Pictures), a button's clicks through Click(), a text field's Enter through Accept() (see
+// Text fields), a list box's picks through Pick(), a form's keys through KeyDown (see Forms). Owner
+// is a TForm, TImage, TButton, TLabel, TEdit or TListBox as Kind says, already of that class, and
+// outlives the element.
 TNativeControl *NativeCreate(TElementKind Kind, TControl &Owner);
 // Removes the element from the screen and frees it; the children are gone already.
 void NativeDestroy(TNativeControl *Element);

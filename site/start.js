@@ -133,7 +133,7 @@ var ClipDemoFont =
   typeof FontFace === "undefined"
     ? null
     : new FontFace("DejaVu Sans",
-                   "url(" + new URL("dejavu-sans.woff", document.currentScript.src).href + ")")
+                   "url(" + new URL("dejavu-sans.woff2", document.currentScript.src).href + ")")
       .load()
       .then((loaded) => {
         document.fonts.add(loaded);

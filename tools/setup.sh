@@ -16,7 +16,7 @@ packages=(
 packages+=(dbus-daemon at-spi2-core python3-pyatspi)
 # The page: Emscripten (its optimiser needs acorn), the font it ships and the tool that cuts it
 # down, and Debian's Chromium driven over DevTools for the browser tests and benchmark.
-web=(cmake ninja-build emscripten node-acorn fonts-dejavu-core python3-fonttools gettext nlohmann-json3-dev)
+web=(cmake ninja-build emscripten node-acorn fonts-dejavu-core python3-fonttools python3-brotli gettext nlohmann-json3-dev)
 web_tests=(chromium python3-websocket)
 packages+=("${web[@]}" "${web_tests[@]}")
 if [ "${1:-}" = "--run-only" ]; then

@@ -11,12 +11,12 @@ namespace {
 bool FourFigures(int Argc, char **Argv, int &I, int32_t (&Out)[4], const char *Names,
                  std::string &Problem) {
   const std::string_view Option = Argv[I];
-  for (int K = 0; K < 4; ++K) {
+  for (int32_t &Figure : Out) {
     if (I + 1 >= Argc) {
       Problem = Format(Tr("'{0}' needs four whole numbers: {1}"), {std::string(Option), Names});
       return false;
     }
-    if (const std::optional<std::string> Bad = ParseFigure(Argv[++I], Out[K])) {
+    if (const std::optional<std::string> Bad = ParseFigure(Argv[++I], Figure)) {
       Problem = Format(Tr("'{0}' needs four whole numbers: {1}; {2}"),
                        {std::string(Option), Names, *Bad});
       return false;

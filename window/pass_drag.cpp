@@ -65,10 +65,18 @@ TPassCase MovedBy(const TPassCase &Start, TGrip Grip, int DX, int DY) {
   TPassCase Case = Start;
   TRect &R = Case.Area;
   // An edge moved toward the opposite one stops on it.
-  const auto MoveLeft = [&] { R.Left = DX > 0 && Plus(R.Left, DX) > R.Right ? R.Right : Plus(R.Left, DX); };
-  const auto MoveRight = [&] { R.Right = DX < 0 && Plus(R.Right, DX) < R.Left ? R.Left : Plus(R.Right, DX); };
-  const auto MoveTop = [&] { R.Top = DY > 0 && Plus(R.Top, DY) > R.Bottom ? R.Bottom : Plus(R.Top, DY); };
-  const auto MoveBottom = [&] { R.Bottom = DY < 0 && Plus(R.Bottom, DY) < R.Top ? R.Top : Plus(R.Bottom, DY); };
+  const auto MoveLeft = [&] {
+    R.Left = DX > 0 && Plus(R.Left, DX) > R.Right ? R.Right : Plus(R.Left, DX);
+  };
+  const auto MoveRight = [&] {
+    R.Right = DX < 0 && Plus(R.Right, DX) < R.Left ? R.Left : Plus(R.Right, DX);
+  };
+  const auto MoveTop = [&] {
+    R.Top = DY > 0 && Plus(R.Top, DY) > R.Bottom ? R.Bottom : Plus(R.Top, DY);
+  };
+  const auto MoveBottom = [&] {
+    R.Bottom = DY < 0 && Plus(R.Bottom, DY) < R.Top ? R.Top : Plus(R.Bottom, DY);
+  };
   switch (Grip) {
   case TGrip::None:
     break;
@@ -104,7 +112,8 @@ TPassCase MovedBy(const TPassCase &Start, TGrip Grip, int DX, int DY) {
     break;
   case TGrip::Area: {
     // The whole area keeps its size: at the ends of int32 it stops short instead.
-    const int64_t W = static_cast<int64_t>(R.Right) - R.Left, H = static_cast<int64_t>(R.Bottom) - R.Top;
+    const int64_t W = static_cast<int64_t>(R.Right) - R.Left,
+                  H = static_cast<int64_t>(R.Bottom) - R.Top;
     int64_t L = static_cast<int64_t>(R.Left) + DX, T = static_cast<int64_t>(R.Top) + DY;
     if (L < INT32_MIN) L = INT32_MIN;
     if (L + W > INT32_MAX) L = INT32_MAX - W;

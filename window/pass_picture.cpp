@@ -10,6 +10,16 @@ namespace {
 
 constexpr int MarkerInset = 6; // where an end outside the picture is marked, from the border
 
+} // namespace
+
+TPoint EndMarkedAt(const TPoint &P, int Width, int Height) {
+  if (P.X >= 0 && P.X < Width && P.Y >= 0 && P.Y < Height) return P;
+  return {std::clamp(P.X, MarkerInset, Width - 1 - MarkerInset),
+          std::clamp(P.Y, MarkerInset, Height - 1 - MarkerInset)};
+}
+
+namespace {
+
 void DrawEdgeLine(TCanvas &C, TEdge Edge, int32_t Value) {
   const TRect All = C.ClipRect();
   C.Pen.Style = psSolid;
@@ -87,10 +97,8 @@ void DrawBlueLine(TCanvas &C, const TSegment &Clipped) {
 
 // Where an end is marked: itself inside the picture, else the nearest point MarkerInset in.
 TPoint MarkedAt(const TCanvas &C, const TPoint &P) {
-  const TRect All = C.ClipRect();
-  if (P.X >= All.Left && P.X < All.Right && P.Y >= All.Top && P.Y < All.Bottom) return P;
-  return {std::clamp(P.X, All.Left + MarkerInset, All.Right - 1 - MarkerInset),
-          std::clamp(P.Y, All.Top + MarkerInset, All.Bottom - 1 - MarkerInset)};
+  const TRect All = C.ClipRect(); // the whole picture: its left and top are 0
+  return EndMarkedAt(P, All.Right, All.Bottom);
 }
 
 // From the mark toward an end beyond the border, up to and including the border's pixel: one

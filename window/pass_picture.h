@@ -37,6 +37,10 @@ inline constexpr auto clRegions = static_cast<TColor>(0xA0A0A0);  // light grey:
 // Leaves the canvas's pen, brush and pen position as the last of these set them.
 void DrawPassStep(TCanvas &Canvas, const TPassSteps &Steps, size_t Index, bool Regions = false);
 
+// Where the step picture marks an end: the end itself inside a picture of Width x Height, else
+// the nearest point 6 pixels in from the border.
+TPoint EndMarkedAt(const TPoint &P, int Width, int Height);
+
 // What a step's picture shows of what the step found: all of it in the pass view; the practice
 // leaves out what its next question asks.
 struct TStepMarks {

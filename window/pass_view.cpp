@@ -261,6 +261,7 @@ void TPassView::ShowSteps(const TSegment &Segment, const TRect &Area, size_t Ste
 // The step's picture, then the lens from the same step's scene without the markers.
 void TPassView::Draw() {
   DrawPassStep(*PassesPicture->Canvas(), FSteps, FStep, FRegions);
+  DrawKeyGrip(*PassesPicture->Canvas());
   TBitmap Scene(PassesPicture->PictureWidth(), PassesPicture->PictureHeight());
   TCanvas SceneCanvas(Scene);
   DrawStepScene(SceneCanvas, FSteps, FStep);

@@ -136,6 +136,8 @@ private:
   void CreateCaseButtons();
   std::string HeadingText() const;
   static std::string GripText(TGrip Grip);
+  TPassCase MarkedCase() const; // the ends where the picture marks them
+  void DrawKeyGrip(TCanvas &Canvas) const;
   bool CaseKey(unsigned short Key, TShiftState Shift);
   void CreatePointEntry();
   void WatchPointer(TForm1 &Form);
@@ -153,7 +155,7 @@ private:
   TPassCase FDragStart;          // the case at the press, and where it was
   TPoint FDragFrom;
   std::optional<THistoryEntry> FFormCase; // the form's last segment, shown when not exploring
-  std::vector<THistoryEntry> FPending; // entered since the last ShowPending
+  std::vector<THistoryEntry> FPending;    // entered since the last ShowPending
   std::vector<THistoryEntry> FHistory;
   size_t FShownFrom = 0; // the segment of the list's first item
 };

@@ -48,7 +48,7 @@ public:
     if (Apart == std::string_view::npos) {
       Apart = Text.find(' ');
       Next = Text.find_first_not_of(' ', Apart);
-      if (Apart == std::string_view::npos) return Fail(Text.empty() ? Text : Text);
+      if (Apart == std::string_view::npos) return Fail(Text);
       if (Next == std::string_view::npos) Next = Text.size();
     }
     const std::string_view X = Text.substr(0, Apart), Y = Text.substr(Next);
@@ -139,6 +139,7 @@ std::string SceneFragment(const TSceneLink &Scene) {
   if (Scene.Segment)
     Four("segment", Scene.Segment->P1.X, Scene.Segment->P1.Y, Scene.Segment->P2.X,
          Scene.Segment->P2.Y);
-  if (Scene.Area) Four("area", Scene.Area->Left, Scene.Area->Top, Scene.Area->Right, Scene.Area->Bottom);
+  if (Scene.Area)
+    Four("area", Scene.Area->Left, Scene.Area->Top, Scene.Area->Right, Scene.Area->Bottom);
   return Text;
 }

@@ -116,5 +116,6 @@ void HeadlessPointerMove(TImage &Image, int X, int Y, TShiftState Shift = 0);
 void HeadlessPointerLeave(TImage &Image);
 // A press as the toolkit delivers it (a left one starts a drag), and the left button's release;
 // the drag's moves are HeadlessPointerMove with ssLeft.
-void HeadlessPress(TImage &Image, int X, int Y, TMouseButton Button = mbLeft, TShiftState Shift = 0);
+void HeadlessPress(TImage &Image, int X, int Y, TMouseButton Button = mbLeft,
+                   TShiftState Shift = 0);
 void HeadlessRelease(TImage &Image, int X, int Y, TShiftState Shift = 0);

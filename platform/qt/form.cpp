@@ -45,7 +45,8 @@ unsigned short KeyCode(int Key) {
   case Qt::Key_Escape:
     return vkEscape;
   default:
-    if (Key >= Qt::Key_1 && Key <= Qt::Key_7) return static_cast<unsigned short>(vk1 + (Key - Qt::Key_1));
+    if (Key >= Qt::Key_1 && Key <= Qt::Key_7)
+      return static_cast<unsigned short>(vk1 + (Key - Qt::Key_1));
     return 0;
   }
 }

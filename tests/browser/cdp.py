@@ -37,7 +37,7 @@ def wait_for(condition, timeout=60.0, what="a condition"):
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
                           **{".wasm": "application/wasm", ".js": "text/javascript",
-                             ".woff": "font/woff"})
+                             ".woff": "font/woff", ".woff2": "font/woff2"})
     headers_for_all = {}  # sent with every answer
     breaks = {}  # file name -> Break: what is served in that file's place
 

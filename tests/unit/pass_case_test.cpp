@@ -8,6 +8,7 @@
 #include "trace/trace_format.h"
 #include "window/main_form.h"
 #include "window/pass_drag.h"
+#include "window/pass_picture.h"
 #include "window/pass_view.h"
 
 #include <gtest/gtest.h>
@@ -33,17 +34,22 @@ TEST(PassDrag, GripAtTakesWhatIsUnderThePress) {
     TGrip Want;
   } Cases[] = {
       {Start, {100, 100}, TGrip::P1},
-      {Start, {304, 196}, TGrip::P2},          // four pixels off along each axis
-      {Start, {305, 200}, TGrip::Area},        // five: out of the end's reach, inside the area
-      {Near, {101, 100}, TGrip::P1},           // both in reach: the nearer
-      {Near, {102, 100}, TGrip::P2},           // a tie: P2, drawn over P1
-      {Start, {50, 200}, TGrip::Left},         {Start, {47, 200}, TGrip::Left},
-      {Start, {46, 200}, TGrip::None},         {Start, {522, 351}, TGrip::RightBottom},
-      {Start, {53, 53}, TGrip::LeftTop},       {Start, {519, 48}, TGrip::RightTop},
-      {Start, {200, 351}, TGrip::Bottom},      {Start, {200, 47}, TGrip::Top},
-      {Start, {50, 360}, TGrip::None},         // below the left edge's end, beyond a corner's reach
+      {Start, {304, 196}, TGrip::P2},   // four pixels off along each axis
+      {Start, {305, 200}, TGrip::Area}, // five: out of the end's reach, inside the area
+      {Near, {101, 100}, TGrip::P1},    // both in reach: the nearer
+      {Near, {102, 100}, TGrip::P2},    // a tie: P2, drawn over P1
+      {Start, {50, 200}, TGrip::Left},
+      {Start, {47, 200}, TGrip::Left},
+      {Start, {46, 200}, TGrip::None},
+      {Start, {522, 351}, TGrip::RightBottom},
+      {Start, {53, 53}, TGrip::LeftTop},
+      {Start, {519, 48}, TGrip::RightTop},
+      {Start, {200, 351}, TGrip::Bottom},
+      {Start, {200, 47}, TGrip::Top},
+      {Start, {50, 360}, TGrip::None}, // below the left edge's end, beyond a corner's reach
       {Start, {600, 200}, TGrip::None},
-      {Narrow, {200, 250}, TGrip::Left},       {Narrow, {201, 250}, TGrip::Right},
+      {Narrow, {200, 250}, TGrip::Left},
+      {Narrow, {201, 250}, TGrip::Right},
   };
   for (const auto &C : Cases) {
     SCOPED_TRACE(std::to_string(C.At.X) + ", " + std::to_string(C.At.Y));
@@ -65,8 +71,8 @@ TEST(PassDrag, MovedByKeepsTheAreaARectangle) {
       {Start, TGrip::P1, -150, 7, {{{-50, 107}, S.P2}, Start.Area}},
       {Start, TGrip::P2, 300, 230, {{S.P1, {600, 430}}, Start.Area}},
       {Start, TGrip::Left, 30, 99, {S, {80, 50, 519, 351}}},
-      {Start, TGrip::Right, -1000, 0, {S, {50, 50, 50, 351}}},   // one pixel wide
-      {Start, TGrip::Top, 0, 400, {S, {50, 351, 519, 351}}},     // one pixel high
+      {Start, TGrip::Right, -1000, 0, {S, {50, 50, 50, 351}}}, // one pixel wide
+      {Start, TGrip::Top, 0, 400, {S, {50, 351, 519, 351}}},   // one pixel high
       {Start, TGrip::Bottom, 5, -10, {S, {50, 50, 519, 341}}},
       {Start, TGrip::LeftTop, 600, 600, {S, {519, 351, 519, 351}}},
       {Start, TGrip::RightBottom, 10, 20, {S, {50, 50, 529, 371}}},
@@ -101,7 +107,8 @@ protected:
   // The view shows Case at step Step, as cliptrace traces it, and the form is untouched.
   void ExpectShows(const TPassCase &Case, size_t Step) {
     EXPECT_EQ(View->Shown(), Case);
-    const std::vector<std::string> Texts = TraceStepTexts(TraceClipSegment(Case.Segment, Case.Area));
+    const std::vector<std::string> Texts =
+        TraceStepTexts(TraceClipSegment(Case.Segment, Case.Area));
     ASSERT_EQ(View->StepCount(), Texts.size());
     EXPECT_EQ(View->Step(), Step);
     std::string Want = Texts.at(Step);
@@ -148,6 +155,15 @@ TEST_F(PassCaseTest, DraggingAnEndFollowsEveryMoveAndLeavesTheFormAlone) {
   EXPECT_EQ(View->Shown(), Dropped);
 }
 
+// An end beyond the picture is taken at its mark, 6 pixels in from the border, and follows the
+// pointer in from there.
+TEST_F(PassCaseTest, AnEndBeyondThePictureIsTakenAtItsMark) {
+  Form->Image1->OnMouseDown(Form->Image1, mbLeft, 0, -1000000, 5);
+  HeadlessPress(*View->PassesPicture, 6, 6);
+  HeadlessPointerMove(*View->PassesPicture, 30, 40, ssLeft);
+  EXPECT_EQ(View->Shown().Segment, (TSegment{{300, 200}, {30, 40}}));
+}
+
 // The right edge dragged, then back to the form; a new press on the form ends a case too.
 TEST_F(PassCaseTest, AnEdgeDraggedAndBackToTheForm) {
   TImage &Picture = *View->PassesPicture;
@@ -176,11 +192,23 @@ TEST_F(PassCaseTest, KeysChooseAndMove) {
   EXPECT_EQ(Key(vkRight, ssShift), 0);
   EXPECT_EQ(Key(vkUp), 0);
   ExpectShows({{Start.Segment.P1, {310, 199}}, Start.Area}, 1);
+  const auto Picture = [this] {
+    const TBitmap &B = *View->PassesPicture->Picture();
+    return std::vector<uint32_t>(B.Bits(), B.Bits() + B.Width() * B.Height());
+  };
+  const auto Plain = [this] {
+    TBitmap B(569, 401);
+    TCanvas C(B);
+    DrawPassStep(C, View->Steps(), View->Step());
+    return std::vector<uint32_t>(B.Bits(), B.Bits() + B.Width() * B.Height());
+  };
+  EXPECT_FALSE(Picture() == Plain()) << "what the arrows move is framed";
   EXPECT_EQ(Key(vk1 + 4), 0); // the right edge
   EXPECT_EQ(Key(vkLeft, ssShift), 0);
   EXPECT_EQ(Key(vkDown), 0); // along no axis of its own: nothing moves
   ExpectShows({{Start.Segment.P1, {310, 199}}, {50, 50, 509, 351}}, 1);
   EXPECT_EQ(Key(vkEscape), 0);
+  EXPECT_TRUE(Picture() == Plain()) << "let go: the frame is gone";
   EXPECT_EQ(Key(vkEscape), vkEscape); // nothing held: not the view's key
   EXPECT_EQ(Key(vkDown), vkDown);
   EXPECT_EQ(Key(vkRight), 0);

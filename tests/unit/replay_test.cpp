@@ -69,8 +69,13 @@ TEST(PointLink, ReadsTheSceneOrNamesTheWrongWord) {
   } Cases[] = {
       {"points=100 100;200   300", true, {{100, 100}, {200, 300}}, {}, {}, "", 0},
       {"points=100 100\n200 300\n", true, {{100, 100}, {200, 300}}, {}, {}, "", 0},
-      {"points=1,2&segment=0,0,300,200&area=10,20,30,40", true, {{1, 2}},
-       TSegment{{0, 0}, {300, 200}}, TRect{10, 20, 30, 40}, "", 0},
+      {"points=1,2&segment=0,0,300,200&area=10,20,30,40",
+       true,
+       {{1, 2}},
+       TSegment{{0, 0}, {300, 200}},
+       TRect{10, 20, 30, 40},
+       "",
+       0},
       {"segment=-5,6,7,-8", true, {}, TSegment{{-5, 6}, {7, -8}}, {}, "", 0},
       {"area=5,5,5,5&points=", true, {}, {}, TRect{5, 5, 5, 5}, "", 0},
       // Each wrong word, and its place from 1.

@@ -1,4 +1,5 @@
 #include "window/pass_picture.h"
+#include "window/pass_drag.h"
 #include "window/starting_picture.h"
 
 #include <algorithm>
@@ -316,4 +317,46 @@ void DrawMagnifier(TCanvas &Lens, const TBitmap &Scene, const TPassSteps &Steps,
   DrawLensSegment(Lens, P, FirstX, FirstY);
   DrawChosenPixel(Lens, MagnifierSpan / 2, MagnifierSpan / 2);
   DrawCrossing(Lens, Steps.Crossings[static_cast<size_t>(Pass)], FirstX, FirstY);
+}
+
+void DrawGripFrame(TCanvas &C, const TPassCase &Marked, TGrip Grip) {
+  if (Grip == TGrip::None) return;
+  C.Pen.Style = psDot;
+  C.Pen.Color = clBlack;
+  const auto Box = [&C](int64_t L, int64_t T, int64_t R, int64_t B) {
+    const auto In = [](int64_t V) {
+      return static_cast<int>(std::clamp<int64_t>(V, -100000, 100000));
+    };
+    C.MoveTo(In(L), In(T));
+    C.LineTo(In(R), In(T));
+    C.LineTo(In(R), In(B));
+    C.LineTo(In(L), In(B));
+    C.LineTo(In(L), In(T));
+  };
+  const TRect &A = Marked.Area;
+  const int64_t L = int64_t{A.Left} - 3, T = int64_t{A.Top} - 3;
+  const int64_t R = int64_t{A.Right} + 3, B = int64_t{A.Bottom} + 3;
+  switch (Grip) {
+  case TGrip::P1:
+  case TGrip::P2: {
+    const TPoint P = Grip == TGrip::P1 ? Marked.Segment.P1 : Marked.Segment.P2;
+    Box(int64_t{P.X} - 5, int64_t{P.Y} - 5, int64_t{P.X} + 5, int64_t{P.Y} + 5);
+    break;
+  }
+  case TGrip::Left:
+    Box(L, A.Top, L, A.Bottom);
+    break;
+  case TGrip::Right:
+    Box(R, A.Top, R, A.Bottom);
+    break;
+  case TGrip::Top:
+    Box(A.Left, T, A.Right, T);
+    break;
+  case TGrip::Bottom:
+    Box(A.Left, B, A.Right, B);
+    break;
+  default:
+    Box(L, T, R, B);
+    break;
+  }
 }

@@ -41,6 +41,14 @@ void DrawPassStep(TCanvas &Canvas, const TPassSteps &Steps, size_t Index, bool R
 // the nearest point 6 pixels in from the border.
 TPoint EndMarkedAt(const TPoint &P, int Width, int Height);
 
+// What the keys hold of the case (window/pass_drag.h's grip, by its number), framed over a
+// step picture by a dotted black line: an end's 7 x 7 marker, at Marked's end, in an 11 x 11 box;
+// an edge by a line 3 pixels outside the area along it; the whole area by a frame 3 pixels
+// outside it. Figures beyond +-100000 stop there.
+enum class TGrip;
+struct TPassCase;
+void DrawGripFrame(TCanvas &Canvas, const TPassCase &Marked, TGrip Grip);
+
 // What a step's picture shows of what the step found: all of it in the pass view; the practice
 // leaves out what its next question asks.
 struct TStepMarks {

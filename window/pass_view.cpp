@@ -94,8 +94,6 @@ void TPassView::FormCreate(TObject *) {
     Outline += OutlineLineText(static_cast<TOutlineLine>(I));
   }
   PassOutline->SetCaption(Outline);
-  PassText->SetCaption(Tr("Press on the form's picture: its segment is traced here step by step."));
-  PassStep->SetCaption(Tr("No segment yet"));
   PassLegend->SetAccessibleName(Tr("What the marks mean"));
   PassLegend->SetAnnounced(false);
   // Short lines: a label does not wrap on the desktop.
@@ -124,12 +122,7 @@ void TPassView::FormCreate(TObject *) {
   PassCopyPoints->SetAccessibleDescription(
       Tr("Puts the points entered since start on the clipboard, one \"X Y\" a line, as "
          "cliptrace --points reads them."));
-  // The step's picture is left without a bitmap until the first segment: a picture shows
-  // white until it is first drawn on, and a picture's worth of memory touched for the first
-  // time, then put on the page, is a large part of the page's start.
-  TCanvas *Lens = PassMagnifier->Canvas();
-  Lens->Brush.Color = clBtnFace;
-  Lens->FillRect(Lens->ClipRect());
+  ShowNoSegment();
   CreatePointEntry();
 }
 
@@ -243,7 +236,7 @@ void TPassView::ShowPending() {
 void TPassView::ShowSegment(const TSegment &Segment, const TRect &Area) {
   if (FExploring) SetData("case", "form");
   FExploring = false;
-  FKeyGrip = FDragGrip = TGrip::None;
+  FHold.LetGo();
   ShowSteps(Segment, Area, 0);
 }
 
@@ -261,13 +254,15 @@ void TPassView::ShowSteps(const TSegment &Segment, const TRect &Area, size_t Ste
 // The step's picture, then the lens from the same step's scene without the markers.
 void TPassView::Draw() {
   DrawPassStep(*PassesPicture->Canvas(), FSteps, FStep, FRegions);
-  DrawKeyGrip(*PassesPicture->Canvas());
+  DrawGripFrame(*PassesPicture->Canvas(),
+                MarkedCase(Shown(), PassesPicture->PictureWidth(), PassesPicture->PictureHeight()),
+                FHold.KeyGrip());
   TBitmap Scene(PassesPicture->PictureWidth(), PassesPicture->PictureHeight());
   TCanvas SceneCanvas(Scene);
   DrawStepScene(SceneCanvas, FSteps, FStep);
   DrawMagnifier(*PassMagnifier->Canvas(), Scene, FSteps, FStep);
   const TPassStep &Step = FSteps.List.at(FStep);
-  PassStep->SetCaption(HeadingText());
+  PassStep->SetCaption(CaseHeading(Shown(), FStep, StepCount(), FExploring, FHold.KeyGrip()));
   PassText->SetCaption(LabelText(Step.Text));
   PassOutline->SetMarkedLines(static_cast<int>(Step.Outline), Step.OutlineCount);
   int First = 0;
@@ -354,4 +349,90 @@ void TPassView::PassHistoryClick(TObject *) {
 
 void TPassView::PassCopyPointsClick(TObject *) {
   Clipboard()->SetAsText(PointsText(EnteredPoints()));
+}
+
+// ---- The view's own case (pass_case.h): made by a drag on the picture or by the keys, ended
+// by "Back to the form" or the form's next segment. The form is left as it is.
+
+void TPassView::CreateCaseButtons() {
+  SetData("case", "form");
+  PassReset->SetCaption(Tr("Back to the form"));
+  PassReset->SetAccessibleDescription(Tr("Shows the form's last segment and visible area again."));
+  PassCopyCommand->SetCaption(Tr("Copy command"));
+  PassCopyCommand->SetAccessibleDescription(
+      Tr("Puts on the clipboard the cliptrace command that prints the trace shown here."));
+  PassesPicture->SetAccessibleDescription(
+      Tr("Drag an end of the segment, or an edge, a corner or the inside of the visible area. "
+         "Keys: 1 and 2 choose P1 and P2, 3 to 6 the left, top, right and bottom edges, 7 the "
+         "whole area; the arrows then move it one pixel, ten with Shift; Escape lets go."));
+  PassesPicture->OnMouseDown = [this](TObject *, TMouseButton Button, TShiftState, int X, int Y) {
+    if (Button == mbLeft && StepCount() > 0)
+      FHold.Press(Shown(), PassesPicture->PictureWidth(), PassesPicture->PictureHeight(), {X, Y});
+  };
+  PassesPicture->OnMouseDrag = [this](TObject *, TShiftState, int X, int Y) {
+    const std::optional<TPassCase> Case = FHold.DragTo({X, Y});
+    if (Case && *Case != Shown()) Explore(Case->Segment, Case->Area);
+  };
+  PassesPicture->OnMouseUp = [this](TObject *, TMouseButton, TShiftState, int, int) {
+    FHold.Release();
+  };
+}
+
+void TPassView::Explore(const TSegment &Segment, const TRect &Area) {
+  const bool Was = FExploring;
+  FExploring = true;
+  // A new case keeps the student's step, or the last that still exists.
+  ShowSteps(Segment, Area, StepCount() > 0 ? FStep : 0);
+  if (!Was) SetData("case", "explored");
+}
+
+bool TPassView::CaseKey(unsigned short Key, TShiftState Shift) {
+  if (StepCount() == 0) return false;
+  const TGrip Held = FHold.KeyGrip();
+  std::optional<TPassCase> Moved;
+  if (!FHold.Key(Key, Shift, Shown(), Moved)) return false;
+  if (Moved && *Moved != Shown())
+    Explore(Moved->Segment, Moved->Area);
+  else if (FHold.KeyGrip() != Held)
+    Draw();
+  return true;
+}
+
+void TPassView::PassResetClick(TObject *) {
+  if (!FExploring) return;
+  if (FFormCase) {
+    ShowSegment(FFormCase->Segment, FFormCase->Area);
+    return;
+  }
+  // Opened on a case of its own before any press: back to what the view showed then.
+  FExploring = false;
+  FHold.LetGo();
+  SetData("case", "form");
+  if (Playing()) SetPlaying(false);
+  ShowNoSegment();
+}
+
+// What the view shows before the form's first segment. The step's picture is left without a
+// bitmap until then: a picture shows white until it is first drawn on, and a picture's worth of
+// memory touched for the first time, then put on the page, is a large part of the page's start.
+void TPassView::ShowNoSegment() {
+  FSteps = TPassSteps();
+  FStep = 0;
+  if (PassesPicture->Picture()) {
+    TCanvas *Picture = PassesPicture->Canvas();
+    Picture->Brush.Color = clWhite;
+    Picture->FillRect(Picture->ClipRect());
+  }
+  TCanvas *Lens = PassMagnifier->Canvas();
+  Lens->Brush.Color = clBtnFace;
+  Lens->FillRect(Lens->ClipRect());
+  PassStep->SetCaption(Tr("No segment yet"));
+  PassText->SetCaption(Tr("Press on the form's picture: its segment is traced here step by step."));
+  PassTrace->SetCaption("");
+  PassOutline->SetMarkedLines(0, 0);
+  PassTrace->SetMarkedLines(0, 0);
+}
+
+void TPassView::PassCopyCommandClick(TObject *) {
+  if (StepCount() > 0) Clipboard()->SetAsText(CommandText());
 }

@@ -12,7 +12,7 @@
 #include "platform/list_box.h"
 #include "platform/timer.h"
 #include "trace/pass_steps.h"
-#include "window/pass_drag.h"
+#include "window/pass_case.h"
 #include "window/segment_news.h"
 
 #include <cstddef>
@@ -92,10 +92,10 @@ public:
   void PassResetClick(TObject *Sender);
   void PassCopyCommandClick(TObject *Sender);
   // "cliptrace --rect L T R B X1 Y1 X2 Y2": the command that prints the shown case's trace.
-  std::string CommandText() const;
+  std::string CommandText() const { return CaseCommand(Shown()); }
   // The case shown, the form's or the view's own; what the keys move now.
-  TPassCase Shown() const;
-  TGrip KeyGrip() const { return FKeyGrip; }
+  TPassCase Shown() const { return {FSteps.Source, FSteps.Rect}; }
+  TGrip KeyGrip() const { return FHold.KeyGrip(); }
 
   // The segment's steps, one an action of the method (TPassSteps), 0 before the first.
   size_t StepCount() const { return FSteps.List.size(); }
@@ -134,10 +134,8 @@ private:
   void Draw();
   void ShowSteps(const TSegment &Segment, const TRect &Area, size_t Step);
   void CreateCaseButtons();
-  std::string HeadingText() const;
-  static std::string GripText(TGrip Grip);
-  TPassCase MarkedCase() const; // the ends where the picture marks them
-  void DrawKeyGrip(TCanvas &Canvas) const;
+  void ShowNoSegment();
+  void WatchDrags();
   bool CaseKey(unsigned short Key, TShiftState Shift);
   void CreatePointEntry();
   void WatchPointer(TForm1 &Form);
@@ -150,10 +148,7 @@ private:
   size_t FStep = 0;
   bool FRegions = false;
   bool FExploring = false;
-  TGrip FKeyGrip = TGrip::None;  // chosen by a key, moved by the arrows
-  TGrip FDragGrip = TGrip::None; // taken by the pointer's press, until its release
-  TPassCase FDragStart;          // the case at the press, and where it was
-  TPoint FDragFrom;
+  TCaseHold FHold;                        // what the pointer or the keys hold of the case
   std::optional<THistoryEntry> FFormCase; // the form's last segment, shown when not exploring
   std::vector<THistoryEntry> FPending;    // entered since the last ShowPending
   std::vector<THistoryEntry> FHistory;

@@ -188,7 +188,7 @@ void TPassView::SetPlaying(bool Playing) {
 
 void TPassView::GoTo(size_t Step) {
   if (Step >= StepCount()) return;
-  FStep = Step;
+  FStep = FChosenStep = Step;
   Draw();
 }
 
@@ -237,6 +237,7 @@ void TPassView::ShowSegment(const TSegment &Segment, const TRect &Area) {
   if (FExploring) SetData("case", "form");
   FExploring = false;
   FHold.LetGo();
+  FChosenStep = 0;
   ShowSteps(Segment, Area, 0);
 }
 
@@ -381,8 +382,9 @@ void TPassView::CreateCaseButtons() {
 void TPassView::Explore(const TSegment &Segment, const TRect &Area) {
   const bool Was = FExploring;
   FExploring = true;
-  // A new case keeps the student's step, or the last that still exists.
-  ShowSteps(Segment, Area, StepCount() > 0 ? FStep : 0);
+  // A new case keeps the step the student chose, or the last that still exists: through a
+  // drag that shortens the trace and lengthens it again the step comes back.
+  ShowSteps(Segment, Area, FChosenStep);
   if (!Was) SetData("case", "explored");
 }
 

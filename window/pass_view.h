@@ -146,6 +146,7 @@ private:
   TTimer *FTimer = nullptr;
   TPassSteps FSteps;
   size_t FStep = 0;
+  size_t FChosenStep = 0; // the step last chosen, which a case of the view's own keeps
   bool FRegions = false;
   bool FExploring = false;
   TCaseHold FHold;                        // what the pointer or the keys hold of the case

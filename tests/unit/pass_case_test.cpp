@@ -164,6 +164,23 @@ TEST_F(PassCaseTest, AnEndBeyondThePictureIsTakenAtItsMark) {
   EXPECT_EQ(View->Shown().Segment, (TSegment{{300, 200}, {30, 40}}));
 }
 
+// The step the student chose comes back when a drag passes through a shorter trace.
+TEST_F(PassCaseTest, ADragKeepsTheChosenStepThroughAShorterTrace) {
+  TImage &Picture = *View->PassesPicture;
+  HeadlessPress(Picture, 300, 200);
+  HeadlessPointerMove(Picture, 700, 460, ssLeft);
+  HeadlessRelease(Picture, 700, 460);
+  const size_t Long = View->StepCount();
+  ASSERT_GT(Long, 4u);
+  View->GoTo(Long - 1);
+  HeadlessPress(Picture, 562, 394); // P2's mark, 6 pixels in from the corner
+  HeadlessPointerMove(Picture, 300, 200, ssLeft);
+  EXPECT_EQ(View->Step(), View->StepCount() - 1) << "the verdict of the short trace";
+  EXPECT_LT(View->StepCount(), Long);
+  HeadlessPointerMove(Picture, 700, 460, ssLeft);
+  ExpectShows({{Start.Segment.P1, {700, 460}}, Start.Area}, Long - 1);
+}
+
 // The right edge dragged, then back to the form; a new press on the form ends a case too.
 TEST_F(PassCaseTest, AnEdgeDraggedAndBackToTheForm) {
   TImage &Picture = *View->PassesPicture;

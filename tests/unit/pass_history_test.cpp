@@ -42,9 +42,12 @@ TEST_F(PassHistoryTest, LayoutAndFocusOrder) {
   EXPECT_EQ(NativeBounds(View->PassHistory->Native()), (TRect{585, 291, 712, 376}));
   EXPECT_EQ(NativeBounds(View->PassCopyPoints->Native()), (TRect{585, 384, 712, 409}));
   const auto &Order = View->Native().FocusOrder;
-  ASSERT_GE(Order.size(), 2u);
-  EXPECT_EQ(Order[Order.size() - 2], &View->PassHistory->Native());
-  EXPECT_EQ(Order.back(), &View->PassCopyPoints->Native());
+  // The right column's top to bottom, then the case's buttons under the picture.
+  ASSERT_GE(Order.size(), 4u);
+  EXPECT_EQ(Order[Order.size() - 4], &View->PassHistory->Native());
+  EXPECT_EQ(Order[Order.size() - 3], &View->PassCopyPoints->Native());
+  EXPECT_EQ(Order[Order.size() - 2], &View->PassReset->Native());
+  EXPECT_EQ(Order.back(), &View->PassCopyCommand->Native());
   EXPECT_TRUE(View->PassHistory->Items().empty());
   EXPECT_EQ(View->PassHistory->ItemIndex(), -1);
 }

@@ -75,7 +75,7 @@ TEST(PointLink, ReadsTheSceneOrNamesTheWrongWord) {
       {"area=5,5,5,5&points=", true, {}, {}, TRect{5, 5, 5, 5}, "", 0},
       // Each wrong word, and its place from 1.
       {"points=1,2;x,4", false, {}, {}, {}, "x", 12},
-      {"points=1,2&segment=1,2,3", false, {}, {}, {}, "", 26},
+      {"points=1,2&segment=1,2,3", false, {}, {}, {}, "", 25}, // just past its end
       {"points=1,2&segment=1,2,3,4,5", false, {}, {}, {}, "4,5", 26},
       {"area=10,0,5,9", false, {}, {}, {}, "10,0,5,9", 6},
       {"points=1,2&points=3,4", false, {}, {}, {}, "points", 12},

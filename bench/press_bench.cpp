@@ -1,5 +1,6 @@
 // The interactive path: a press from handler to pixels on the (offscreen) screen, a line, a
 // "Clear"; each beside what a Qt developer would write instead, in the same run.
+#include "bench/qt_flush.h"
 #include "platform/canvas.h"
 #include "platform/qt/qt_widget.h"
 #include "window/main_form.h"
@@ -31,22 +32,6 @@ const std::vector<TPoint> &Presses() {
     return V;
   }();
   return P;
-}
-
-// Delivers what is pending, the window's update request among it, as the event loop would
-// next: the paint of what changed and its flush to the screen. (Delivering only the update
-// request would leave every other posted event queued, and each delivery slower than the
-// last.)
-void Flush() {
-  QCoreApplication::sendPostedEvents();
-}
-
-// Shows a window and waits until it is on the screen, so that its paints go somewhere.
-void ShowAndExpose(QWidget *Window) {
-  Window->show();
-  while (!Window->windowHandle() || !Window->windowHandle()->isExposed())
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  QCoreApplication::processEvents();
 }
 
 // Counts the paints a widget gets and the pixels they cover, to show the flush really paints.

@@ -8,10 +8,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/setup.sh
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)" --target clipdemo_bench clipdemo_first_frame minimal_window \
+cmake --build --preset default -j "$(nproc)" --target clipdemo_bench clipdemo_headless_bench clipdemo_first_frame minimal_window \
   clipdemo_replay_done cliptrace
 echo "== $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)"
 ./build/default/bench/clipdemo_bench --benchmark_min_time=0.5 "$@"
+./build/default/bench/clipdemo_headless_bench --benchmark_min_time=0.5 "$@"
 ./bench/startup.sh build/default 25
 ./bench/replay.sh build/default 9
 /usr/bin/python3 bench/class_bench.py build/default/cliptrace/cliptrace

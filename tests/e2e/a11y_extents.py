@@ -7,6 +7,9 @@
                                          application APP, the first one found, its box and its
                                          parent's and grandparent's, as [x, y, width, height]
                                          on the screen; waits up to 30 s for all to be there
+  a11y_extents.py --names APP PREFIX     a JSON list of the accessible names of APP's controls
+                                         that begin with PREFIX (a label's name is its text),
+                                         as they stand now, at most 50 of 200 characters each
 
 Run by Debian's python3, whose python3-pyatspi it needs; the bus from DBUS_SESSION_BUS_ADDRESS.
 """
@@ -31,9 +34,25 @@ def find(node, names, found, depth=0):
         find(child, names, found, depth + 1)
 
 
+def named(node, prefix, out, depth=0):
+    if node is None or depth > 12 or len(out) >= 50:
+        return
+    if node.name and node.name.startswith(prefix):
+        out.append(node.name[:200])
+    for child in node:
+        named(child, prefix, out, depth + 1)
+
+
 def main(argv):
     if argv[1:] == ["--wake"]:
         pyatspi.Registry.getDesktop(0).childCount
+        return 0
+    if argv[1:2] == ["--names"] and len(argv) == 4:
+        out = []
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == argv[2]:
+                named(app, argv[3], out)
+        print(json.dumps(out))
         return 0
     app_name, names = argv[1], set(argv[2:])
     deadline = time.monotonic() + 30

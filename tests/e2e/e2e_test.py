@@ -199,6 +199,12 @@ class Screen:
                                 capture_output=True, text=True, timeout=60)
         return json.loads(result.stdout or "{}")
 
+    def names(self, app, prefix):
+        """The accessible names of app's controls that begin with prefix, as they stand now."""
+        result = subprocess.run(["/usr/bin/python3", A11Y_EXTENTS, "--names", app, prefix],
+                                env=self.env, capture_output=True, text=True, timeout=60)
+        return json.loads(result.stdout or "[]")
+
     def run(self, *args, check=False):
         result = subprocess.run(args, env=self.env, capture_output=True, text=True, check=check)
         return result.stdout
@@ -862,16 +868,21 @@ class E2E(unittest.TestCase):
     REPLAYED = [(300, 30), (27, 349), (154, 362), (560, 395), (300, 200), (5, 390), (400, 20),
                 (200, 300), (50, 359), (400, 20)]
 
-    def view_picture(self):
-        """The pass view's own picture, as the screen shows it."""
-        find = lambda: (SCREEN.run("xdotool", "search", "--onlyvisible", "--name", "^Passes$")
+    def view_place(self, screen=None):
+        """The pass view's client area on the screen, (x, y), once it is mapped."""
+        screen = screen or SCREEN
+        find = lambda: (screen.run("xdotool", "search", "--onlyvisible", "--name", "^Passes$")
                         .split() or [None])[0]
         view = self.wait(find, "the pass view to be mapped")
-        info = SCREEN.run("xwininfo", "-id", view)
-        x, y = (int(re.search(r"Absolute upper-left %s:\s+(-?\d+)" % axis, info).group(1))
-                for axis in "XY")
-        data = subprocess.run(["xwd", "-root", "-silent"], env=SCREEN.env, capture_output=True,
-                              check=True).stdout
+        info = screen.run("xwininfo", "-id", view)
+        return tuple(int(re.search(r"Absolute upper-left %s:\s+(-?\d+)" % axis, info).group(1))
+                     for axis in "XY")
+
+    def view_picture(self, screen=None):
+        """The pass view's own picture, as the screen shows it."""
+        x, y = self.view_place(screen)
+        data = subprocess.run(["xwd", "-root", "-silent"], env=(screen or SCREEN).env,
+                              capture_output=True, check=True).stdout
         return XwdImage(data).crop(x + 8, y + 8, 569, 401)
 
     def test_points_file_equals_the_same_presses(self):
@@ -895,6 +906,79 @@ class E2E(unittest.TestCase):
                        "--points with --passes differs from the presses")
             self.wait(lambda: self.view_picture() == pressed_view,
                       "the view to show the last segment as after the presses")
+
+    # A case of the view's own from the command line (--segment opens the view), its heading
+    # read over the accessibility bus; P2 dragged with xdotool on the view's picture, captured
+    # beyond the picture on the way, changes the case and nothing of the form's.
+    CASE = ["--segment", "100", "100", "400", "300", "--area", "60", "60", "400", "250"]
+
+    def test_segment_opens_its_case_and_a_drag_of_p2_changes_it(self):
+        self.program.stop()
+        screen = self.shots = Screen(name="case", a11y=True)
+        try:
+            self.program = p = self.start(self.CASE, screen=screen)
+            form = p.picture()
+            heading = "Your own case, not the form's: segment (100, 100) \u2192 (%s) in the area " \
+                      "(60, 60) to (400, 250): step 1 of "
+            shows = lambda end: any(n.startswith(heading % end)
+                                    for n in screen.names("clipdemo", "Your own case"))
+            self.wait(lambda: shows("400, 300"), "the heading of the case given", 30)
+            x, y = self.view_place(screen)
+            self.wait(lambda: self.view_picture(screen)[300][400] == BLACK, "P2's marker", 10)
+            # The view's picture at (8, 8) of its client area: P2's pixel, beyond the picture's
+            # right edge (captured), then (450, 325).
+            screen.run("xdotool", "mousemove", str(x + 8 + 400), str(y + 8 + 300), "mousedown", "1")
+            for to in ((420, 310), (700, 330), (450, 325)):
+                screen.run("xdotool", "mousemove", str(x + 8 + to[0]), str(y + 8 + to[1]))
+            screen.run("xdotool", "mouseup", "1")
+            self.wait(lambda: shows("450, 325"), "the heading after the drag", 30)
+            moved = self.view_picture(screen)
+            self.check(moved[325][450] == BLACK and moved[300][400] != BLACK,
+                       "P2's marker did not move on the screen")
+            # Released: a move without the button drags nothing.
+            screen.run("xdotool", "mousemove", str(x + 8 + 300), str(y + 8 + 200))
+            time.sleep(0.3)
+            self.check(shows("450, 325") and self.view_picture(screen) == moved,
+                       "a move after the release changed the case")
+            self.check(p.picture() == form, "the drag changed the form's picture")
+        finally:
+            self.program.stop()
+            screen.close()
+            self.shots = None
+
+    # A bad --segment or --area: one line on standard error, status 2, no window, before the
+    # toolkit starts; what the user typed is quoted and cut, never copied out raw.
+    BAD_CASES = [
+        (["--segment"], "'--segment' needs four whole numbers: X1 Y1 X2 Y2"),
+        (["--segment", "1", "2", "3"], "'--segment' needs four whole numbers: X1 Y1 X2 Y2"),
+        (["--segment", "1", "2", "3", "x"], "'--segment' needs four whole numbers: X1 Y1 X2 Y2; 'x'"),
+        (["--segment", "1", "2", "3", "4.5"], "'--segment' needs four whole numbers: X1 Y1 X2 Y2; '4.5'"),
+        (["--segment", "1", "2", "3", "2147483648"], "'--segment' needs four whole numbers: X1 Y1 X2 "
+         "Y2; '2147483648' is outside"),
+        (["--segment", "1", "2", "3", "4\n5"], "'--segment' needs four whole numbers: X1 Y1 X2 Y2; '4"),
+        (["--segment", "1", "2", "3", "4" * 100000], "'--segment' needs four whole numbers: X1 Y1 X2 Y2; '44"),
+        (["--segment", "1", "2", "3", "4", "--area", "60", "60", "400"],
+         "'--area' needs four whole numbers: L T R B"),
+        (["--segment", "1", "2", "3", "4", "--area", "400", "60", "60", "300"],
+         "'--area' needs L <= R and T <= B"),
+        (["--segment", "1", "2", "3", "4", "--area", "60", "300", "400", "60"],
+         "'--area' needs L <= R and T <= B"),
+        (["--area", "60", "60", "400", "300"], "'--area' needs '--segment'"),
+        (["--passes", "--area", "60", "60", "400", "300"], "'--area' needs '--segment'"),
+        (["--segment", "1", "2", "3", "4", "--segment", "5", "6", "7", "8"], "'--segment' is given twice"),
+        (["--segment", "1", "2", "3", "4", "--area", "0", "0", "9", "9", "--area", "0", "0", "9", "9"],
+         "'--area' is given twice"),
+    ]
+
+    def test_bad_segment_or_area_is_one_line_and_status_two(self):
+        for args, said in self.BAD_CASES:
+            with self.subTest(args=[a[:20] for a in args]):
+                run = subprocess.run([PROGRAM, *args], env=SCREEN.env, stdin=subprocess.DEVNULL,
+                                     capture_output=True, text=True, timeout=60)
+                self.check(run.returncode == 2 and run.stdout == "" and
+                           run.stderr.startswith("clipdemo: " + said) and
+                           run.stderr.count("\n") == 1 and len(run.stderr) < 400,
+                           "%s: status %d, said %r" % (args[:6], run.returncode, run.stderr[:300]))
 
     # On a screen too small for the view at the window's right, the view is moved onto it.
     def test_passes_view_stays_on_a_small_screen(self):

@@ -6,6 +6,7 @@
 // own choice of widget and its rounding are part of what is tested.
 #include "platform/qt/qt_widget.h"
 #include "tests/widget/form_fixture.h"
+#include "tests/widget/pixel_codes.h"
 
 #include <QBackingStore>
 #include <QImage>
@@ -20,19 +21,6 @@
 #include <optional>
 
 namespace {
-
-// A picture pixel's own colour, so that the screen says which pixel each device pixel shows;
-// the high blue bits keep every code apart from the form's face.
-uint32_t Code(int X, int Y) {
-  return 0xFF000000u | static_cast<uint32_t>(X & 0xFF) << 16 |
-         static_cast<uint32_t>(Y & 0xFF) << 8 | static_cast<uint32_t>(X >> 8 | (Y >> 8) << 4);
-}
-std::optional<QPoint> Decode(QRgb C) {
-  const int X = static_cast<int>(qRed(C) | (qBlue(C) & 0xF) << 8);
-  const int Y = static_cast<int>(qGreen(C) | (qBlue(C) >> 4) << 8);
-  if (X >= 569 || Y >= 401 || Code(X, Y) != (C | 0xFF000000u)) return std::nullopt;
-  return QPoint(X, Y);
-}
 
 class ScaledFormTest : public FormTest {
 protected:
@@ -52,22 +40,7 @@ protected:
         .convertToFormat(QImage::Format_RGB32);
   }
 
-  // Paints every picture pixel its own code, in several boxes, so that the screen is built
-  // from partial repaints that must meet without seams.
-  void PaintCodes() {
-    TCanvas *Canvas = Form->Image1->Canvas();
-    for (int Band = 0; Band < 401; Band += 37) {
-      for (int Y = Band; Y < std::min(Band + 37, 401); ++Y)
-        for (int X = 0; X < 569; ++X) {
-          // TColor is $00BBGGRR: swap so that the pixel reads as Code(X, Y).
-          const uint32_t C = Code(X, Y);
-          Canvas->Brush.Color =
-              static_cast<TColor>((C & 0xFF) << 16 | (C & 0xFF00) | (C >> 16 & 0xFF));
-          Canvas->FillRect({X, Y, X + 1, Y + 1});
-        }
-      QApplication::processEvents();
-    }
-  }
+  void PaintCodes() { ::PaintCodes(*Form->Image1->Canvas()); }
 
   // A press and release at a device pixel of the window's client area.
   void DevicePress(int X, int Y, Qt::MouseButton Button = Qt::LeftButton,
@@ -108,11 +81,11 @@ TEST_F(ScaledFormTest, WindowAsksForItsPlaceInDevicePixels) {
 TEST_F(ScaledFormTest, EachPicturePixelIsACrispBlockWithoutSeams) {
   PaintCodes();
   const QImage S = Screen();
-  ASSERT_FALSE(Decode(ColorToPixel(clBtnFace)));
+  ASSERT_FALSE(DecodePixel(ColorToPixel(clBtnFace)));
   std::map<std::pair<int, int>, QRect> Blocks;
   for (int Y = 0; Y < S.height(); ++Y)
     for (int X = 0; X < S.width(); ++X)
-      if (const std::optional<QPoint> P = Decode(S.pixel(X, Y)))
+      if (const std::optional<QPoint> P = DecodePixel(S.pixel(X, Y)))
         Blocks[{P->x(), P->y()}] |= QRect(X, Y, 1, 1);
   ASSERT_EQ(Blocks.size(), size_t{569 * 401}) << "picture pixels lost";
   long long Area = 0;
@@ -130,7 +103,7 @@ TEST_F(ScaledFormTest, EachPicturePixelIsACrispBlockWithoutSeams) {
   EXPECT_EQ(Area, static_cast<long long>(Shown.width()) * Shown.height());
   for (int Y = 0; Y < S.height(); ++Y)
     for (int X = 0; X < S.width(); ++X)
-      ASSERT_EQ(Shown.contains(X, Y), Decode(S.pixel(X, Y)).has_value())
+      ASSERT_EQ(Shown.contains(X, Y), DecodePixel(S.pixel(X, Y)).has_value())
           << "device " << X << "," << Y;
 }
 
@@ -157,7 +130,7 @@ TEST_F(ScaledFormTest, PressEntersThePixelShownUnderThePointerAtEveryEdge) {
     for (Qt::MouseButton Button : {Qt::LeftButton, Qt::RightButton}) {
       Entered.clear();
       DevicePress(D.x(), D.y(), Button);
-      const std::optional<QPoint> Shown = Decode(S.pixel(D));
+      const std::optional<QPoint> Shown = DecodePixel(S.pixel(D));
       const std::vector<QPoint> Want = Shown ? std::vector<QPoint>{*Shown} : std::vector<QPoint>{};
       if (Entered != Want && ++Wrong <= 10)
         ADD_FAILURE() << "device " << D.x() << "," << D.y() << " button " << Button << " shows "
@@ -195,7 +168,7 @@ TEST_F(ScaledFormTest, MoveReportsThePixelAPressEntersAtEveryEdge) {
     const QPointF Local(D.x() / Scale, D.y() / Scale);
     qt_handleMouseEvent(Handle(), Local, Handle()->mapToGlobal(Local), Qt::NoButton, Qt::NoButton,
                         QEvent::MouseMove, Qt::NoModifier, ++QTest::lastMouseTimestamp);
-    const std::optional<QPoint> Shown = Decode(S.pixel(D));
+    const std::optional<QPoint> Shown = DecodePixel(S.pixel(D));
     if (Over != Shown && ++Wrong <= 10)
       ADD_FAILURE() << "device " << D.x() << "," << D.y() << " shows "
                     << (Shown ? QString("%1,%2").arg(Shown->x()).arg(Shown->y()).toStdString()

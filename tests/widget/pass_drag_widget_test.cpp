@@ -82,6 +82,8 @@ protected:
     TBitmap Want(569, 401);
     TCanvas Canvas(Want);
     DrawPassStep(Canvas, PassSteps(Trace), Step);
+    // With what the keys hold framed over it.
+    DrawGripFrame(Canvas, MarkedCase({Segment, WindowVisibleArea}, 569, 401), View->KeyGrip());
     const TBitmap &Got = *View->PassesPicture->Picture();
     EXPECT_TRUE(std::equal(Got.Bits(), Got.Bits() + 569 * 401, Want.Bits()))
         << "the view's picture is not the new segment's step";

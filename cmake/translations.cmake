@@ -32,12 +32,13 @@ endfunction()
 
 # clipdemo_page_catalogs(<folder> <target>): <folder>/locale/<lang>.json for the page, one object
 # msgid -> msgstr, fetched only when that language is chosen. The command-line tool's own words
-# (its usage, its options, its JSON's fields), which the page never shows, are left out, and so
-# are the practice's, which <lang>-practice.json holds, fetched when the practice is first shown.
+# (its usage, its options, its JSON's fields) and the desktop program's options and files read,
+# which the page never shows (it links none of those sources), are left out, and so are the
+# practice's, which <lang>-practice.json holds, fetched when the practice is first shown.
 set(CLIPDEMO_PRACTICE_SOURCES "window/practice_|trace/practice_|trace/fault_words|trace/exam")
 function(clipdemo_page_catalogs folder target)
   set(outputs)
-  set(leave_out "^(cliptrace/|trace/cliptrace_|${CLIPDEMO_PRACTICE_SOURCES})")
+  set(leave_out "^(cliptrace/|trace/cliptrace_|trace/point_lines|trace/text_io|window/[a-z_]+_option\\.cpp|${CLIPDEMO_PRACTICE_SOURCES})")
   foreach(lang IN LISTS CLIPDEMO_LANGUAGES)
     set(json ${folder}/locale/${lang}.json)
     set(practice ${folder}/locale/${lang}-practice.json)

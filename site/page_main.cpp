@@ -14,25 +14,74 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
+#include <utility>
 
 namespace {
 
 // clang-format off
-// The page's notice that the address's points were not entered (#points-notice).
-EM_JS(void, clipdemo_site_bad_points, (), {
+// The page's notice that the address's link was not entered (#points-notice), with Where, the
+// sentence that names what is wrong in it, after the notice's own words, as text.
+EM_JS(void, clipdemo_site_bad_link, (const char *Where), {
   const notice = document.getElementById("points-notice");
-  if (notice) notice.hidden = false;
+  if (!notice) return;
+  notice.append(" " + UTF8ToString(Where));
+  notice.hidden = false;
 });
 // clang-format on
 
-// The points the address names, or none, with the page's notice when it names them wrongly.
-std::vector<TPoint> LinkPoints(const std::string &Fragment) {
-  const std::optional<std::vector<TPoint>> Points = PointsOfLink(Fragment);
-  if (!Points) clipdemo_site_bad_points();
-  return Points.value_or(std::vector<TPoint>{});
+// A character that must not reach a notice as it is: a control character, one that turns the
+// direction of the text after it, or a byte that begins no character.
+bool Unshown(std::string_view Char) {
+  const auto Byte = [&Char](size_t I) { return static_cast<unsigned char>(Char[I]); };
+  if (Char.size() == 1) return Byte(0) < 0x20 || Byte(0) >= 0x7f;
+  if (Char.size() == 2) return Byte(0) == 0xc2 && Byte(1) < 0xa0; // U+0080 to U+009F
+  // U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069.
+  if (Char.size() == 3 && Byte(0) == 0xe2 && Byte(1) == 0x80)
+    return Byte(2) == 0x8e || Byte(2) == 0x8f || (Byte(2) >= 0xaa && Byte(2) <= 0xae);
+  if (Char.size() == 3 && Byte(0) == 0xe2 && Byte(1) == 0x81)
+    return Byte(2) >= 0xa6 && Byte(2) <= 0xa9;
+  return false;
+}
+
+// The wrong word as the notice shows it: its whole characters (the reader cuts it to a few
+// bytes, maybe inside one), each that must not be shown as '?'.
+std::string ShownToken(std::string_view Token) {
+  std::string Shown;
+  for (size_t I = 0; I < Token.size();) {
+    const auto Lead = static_cast<unsigned char>(Token[I]);
+    const size_t Length = Lead < 0xc0 ? 1 : Lead < 0xe0 ? 2 : Lead < 0xf0 ? 3 : 4;
+    if (I + Length > Token.size()) break;
+    const std::string_view Char = Token.substr(I, Length);
+    Shown += Unshown(Char) ? std::string_view("?") : Char;
+    I += Length;
+  }
+  return Shown;
+}
+
+// The place of a byte of Fragment in characters, from 1, as the address bar shows them.
+size_t CharacterPlace(std::string_view Fragment, size_t BytePlace) {
+  size_t Place = 1;
+  for (size_t I = 0; I + 1 < BytePlace && I < Fragment.size(); ++I)
+    if ((static_cast<unsigned char>(Fragment[I]) & 0xc0) != 0x80) ++Place;
+  return Place;
+}
+
+// The scene the address names, or none, with the page's notice naming the first wrong word.
+TSceneLink LinkScene(const std::string &Fragment) {
+  TSceneReading Reading = ReadSceneLink(Fragment);
+  if (Reading.Scene) return std::move(*Reading.Scene);
+  const std::string Place = std::to_string(CharacterPlace(Fragment, Reading.Place));
+  const std::string Token = ShownToken(Reading.Token);
+  clipdemo_site_bad_link(
+      (Token.empty()
+           ? Format(Tr("It goes wrong at character {0}: a figure is missing there."), {Place})
+           : Format(Tr("It goes wrong at character {0}: \"{1}\"."), {Place, Token}))
+          .c_str());
+  return {};
 }
 
 // The view traces the last segment at the next animation frame, once however many presses
@@ -77,6 +126,17 @@ EM_JS(void, clipdemo_site_make_view_soon, (), {
 });
 // clang-format on
 
+// The view's own case that the address names, once its points are shown: its segment against
+// its area, or against the form's visible area; an area alone, the form's last segment against
+// it, and nothing when no point came with it.
+void ShowLinkCase(const TSceneLink &Scene) {
+  if (!PassView || !Form1 || (!Scene.Segment && !Scene.Area)) return;
+  PassView->ShowPending();
+  std::optional<TSegment> Segment = Scene.Segment;
+  if (!Segment && PassView->StepCount() > 0) Segment = PassView->Shown().Segment;
+  if (Segment) PassView->Explore(*Segment, Scene.Area.value_or(Form1->VisibleArea));
+}
+
 } // namespace
 
 // Not once the demonstration has ended, when the form has left the page.
@@ -101,14 +161,15 @@ int main(int argc, char *argv[]) { // NOLINT(bugprone-exception-escape)
   WireCopyLink();
   // Points the address names are entered before the form is shown, so that its first frame
   // already holds them, with the view made first and watching, so that it shows the last of
-  // them as after a press. Without them the view waits for the form's first frame.
-  // An address for the practice names no points; the practice is shown once the form is.
+  // them as after a press, and then the case of its own the address names, if any. Without
+  // them the view waits for the form's first frame. An address for the practice names no
+  // points; the practice is shown once the form is.
   const std::string Fragment = PageFragment();
   const bool Practice = PracticeOfLink(Fragment).has_value();
-  const std::vector<TPoint> Points =
-      Form1 && !Practice ? LinkPoints(Fragment) : std::vector<TPoint>{};
-  if (!Points.empty()) MakePassView();
-  if (Form1) EnterPoints(*Form1, Points);
+  const TSceneLink Scene = Form1 && !Practice ? LinkScene(Fragment) : TSceneLink{};
+  if (!Scene.Points.empty() || Scene.Segment) MakePassView();
+  if (Form1) EnterPoints(*Form1, Scene.Points);
+  ShowLinkCase(Scene);
   const int Status = Application->Run();
   if (Status == 0) {
     WirePracticePart(Fragment);

@@ -62,19 +62,13 @@ std::string ShownToken(std::string_view Token) {
   return Shown;
 }
 
-// The place of a byte of Fragment in characters, from 1, as the address bar shows them.
-size_t CharacterPlace(std::string_view Fragment, size_t BytePlace) {
-  size_t Place = 1;
-  for (size_t I = 0; I + 1 < BytePlace && I < Fragment.size(); ++I)
-    if ((static_cast<unsigned char>(Fragment[I]) & 0xc0) != 0x80) ++Place;
-  return Place;
-}
-
 // The scene the address names, or none, with the page's notice naming the first wrong word.
 TSceneLink LinkScene(const std::string &Fragment) {
   TSceneReading Reading = ReadSceneLink(Fragment);
   if (Reading.Scene) return std::move(*Reading.Scene);
-  const std::string Place = std::to_string(CharacterPlace(Fragment, Reading.Place));
+  // Its place in bytes is its place in characters: all before it is ASCII, as any other
+  // character is itself wrong.
+  const std::string Place = std::to_string(Reading.Place);
   const std::string Token = ShownToken(Reading.Token);
   clipdemo_site_bad_link(
       (Token.empty()

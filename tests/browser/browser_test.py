@@ -491,6 +491,125 @@ class PassHistory(PageTest):
             "the points on the clipboard"), "100 100\n300 200\n560 200\n")
 
 
+class Explore(PageTest):
+    """The pass view's own case: an end or an edge dragged on its picture (a mouse, a touch)
+    or moved with the keys gives cliptrace's steps for the new case, at the step the student was
+    on; the form's picture is left as it is; "Back to the form" and a new press end the case;
+    the case's command and link."""
+
+    TEXT = PassView.TEXT
+    CASE = "Passes.dataset.case"
+
+    def setUp(self):
+        super().setUp()
+        if not os.access(CLIPTRACE, os.X_OK):
+            self.fail("no cliptrace at %r: build the default preset first" % CLIPTRACE)
+        self.press(100.5, 100.5)
+        self.press(560.5, 395.5)
+        self.browser.evaluate(NEXT_FRAME % "0")
+        self.browser.call("Browser.grantPermissions", origin=self.server.url.rstrip("/"),
+                          permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+
+    def at(self, x, y):
+        """The middle of the view's picture pixel (x, y) in CSS pixels of the viewport, the
+        picture scrolled into view, at whatever scale the page gives it."""
+        left, top, width, height = self.browser.evaluate(
+            "(() => { PassesPicture.scrollIntoView({ block: 'center' }); const r = "
+            "PassesPicture.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; "
+            "})()")
+        return left + (x + 0.5) * width / WIDTH, top + (y + 0.5) * height / HEIGHT
+
+    def mouse_drag(self, start, end):
+        b = self.browser
+        (x0, y0), (x1, y1) = self.at(*start), self.at(*end)
+        b.mouse("mouseMoved", x0, y0)
+        b.mouse("mousePressed", x0, y0, "left", 1)
+        b.mouse("mouseMoved", (x0 + x1) / 2, (y0 + y1) / 2, "left", 1)
+        b.mouse("mouseMoved", x1, y1, "left", 1)
+        b.mouse("mouseReleased", x1, y1, "left", 0)
+
+    def touch_drag(self, start, end):
+        b = self.browser
+        (x0, y0), (x1, y1) = self.at(*start), self.at(*end)
+        for kind, x, y in (("touchStart", x0, y0), ("touchMove", (x0 + x1) / 2, (y0 + y1) / 2),
+                           ("touchMove", x1, y1)):
+            b.send("Input.dispatchTouchEvent", type=kind,
+                   touchPoints=[{"x": x, "y": y, "id": 1}])
+        b.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def click_on(self, element_id):
+        """A real click (a user's gesture, which the clipboard wants) on the element."""
+        x, y, w, h = self.browser.evaluate(
+            "(() => { const e = document.getElementById(%r); e.scrollIntoView({ block: "
+            "'center' }); const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, "
+            "r.height]; })()" % element_id)
+        self.browser.click(x + w / 2, y + h / 2)
+
+    def assertSteps(self, args, at, what):
+        """The view at step `at` (or the last there is) of cliptrace's steps for args, then each
+        of its steps from the first in turn."""
+        b = self.browser
+        steps = cliptrace_steps(*args)
+        self.assertEqual(b.evaluate(NEXT_FRAME % self.TEXT), steps[min(at, len(steps) - 1)],
+                         what)
+        b.evaluate("PassFirst.click()")
+        for i, step in enumerate(steps):
+            self.assertEqual(b.evaluate(self.TEXT), step, "%s: step %d" % (what, i + 1))
+            b.evaluate("PassNext.click()")
+        b.evaluate("PassFirst.click(); for (let i = 0; i < %d; ++i) PassNext.click()" % at)
+
+    def test_drags_keys_back_to_the_form_and_the_form_unchanged(self):
+        b = self.browser
+        form = self.picture()
+        self.assertEqual(b.evaluate(self.CASE), "form")
+        b.evaluate("PassNext.click(); PassNext.click()")
+        # P2 from its marker, with the mouse, then with a touch.
+        self.mouse_drag((560, 395), (450, 300))
+        self.assertEqual(b.evaluate(self.CASE), "explored")
+        self.assertIn("Your own case", b.evaluate("PassStep.textContent"))
+        self.assertSteps((100, 100, 450, 300), 2, "P2 dragged with the mouse")
+        self.touch_drag((450, 300), (200, 380))
+        self.assertSteps((100, 100, 200, 380), 2, "P2 dragged with a touch")
+        # The area's right edge, from 519 to 400, at a height no end is near.
+        self.mouse_drag((519, 200), (400, 200))
+        case = ("--rect", 50, 50, 400, 351, 100, 100, 200, 380)
+        self.assertSteps(case, 2, "the right edge dragged")
+        self.click_on("PassCopyCommand")
+        self.assertEqual(cdp.wait_for(lambda: b.evaluate(
+            "navigator.clipboard.readText().then(t => t.startsWith('cliptrace') && t)"), 30,
+            "the command on the clipboard"), "cliptrace " + " ".join(map(str, case)))
+        self.click_on("PassCopyLink")
+        self.assertEqual(b.evaluate("PassCopyLink.dataset.link"),
+                         b.evaluate("location.href.split('#')[0]") +
+                         "#points=100,100;560,395&segment=100,100,200,380&area=50,50,400,351")
+        self.assertEqual(self.picture(), form, "the form's picture after the drags")
+        # Back to the form's segment and area.
+        b.evaluate("PassReset.click()")
+        self.assertEqual(b.evaluate(self.CASE), "form")
+        self.assertSteps((100, 100, 560, 395), 0, "back to the form")
+        # The keys: 2 takes P2, Shift+Right moves it ten pixels, Down one; Escape lets go and
+        # the arrows step again.
+        b.evaluate("PassFirst.focus()")
+        b.key("2", "Digit2", 50, "2")
+        b.key("ArrowRight", "ArrowRight", 39, modifiers=8)
+        self.assertEqual(b.evaluate(self.CASE), "explored")
+        self.assertSteps((100, 100, 570, 395), 0, "2, then Shift+Right")
+        b.key("ArrowDown", "ArrowDown", 40)
+        self.assertSteps((100, 100, 570, 396), 0, "then Down")
+        b.key("Escape", "Escape", 27)
+        b.key("ArrowRight", "ArrowRight", 39)
+        self.assertEqual(b.evaluate(self.TEXT), cliptrace_steps(100, 100, 570, 396)[1],
+                         "Escape: the arrows step again")
+        self.assertEqual(self.picture(), form, "the form's picture after the keys")
+        # A new press on the form ends the case, and goes on from the form's last point.
+        b.evaluate("Image1.scrollIntoView({ block: 'center' })")
+        self.origin = self.box("Image1")[:2]
+        self.press(300.5, 200.5)
+        self.assertEqual(b.evaluate(NEXT_FRAME % self.CASE), "form")
+        self.assertSteps((560, 395, 300, 200), 0, "a press on the form")
+        self.assertLikeDesktop([(100, 100), (560, 395), (300, 200)], "the form after all")
+
+
 class Capture(PageTest):
     def test_left_press_captures_the_pointer_for_chorded_presses_outside(self):
         b = self.browser

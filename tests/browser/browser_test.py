@@ -1226,6 +1226,115 @@ class Replay(PageTest):
         self.assertFalse(b.evaluate(self.SHOWN))
         self.assertLikeDesktop([(100, 100), (300, 200)], "an escaped link")
 
+    def test_links_open_on_their_case(self):
+        """segment= and area=, alone or with points, in any order; spaced points as "Copy
+        points" writes them; an area with no segment to clip is left unused."""
+        b = self.browser
+        # (link, the points entered, cliptrace's arguments for the view's own case or None)
+        for tail, points, case in (
+                ("#points=100,100;560,395&segment=100,100,200,380&area=50,50,400,351",
+                 [(100, 100), (560, 395)], ("--rect", 50, 50, 400, 351, 100, 100, 200, 380)),
+                ("#area=60,70,500,300&points=100,100;560,395", [(100, 100), (560, 395)],
+                 ("--rect", 60, 70, 500, 300, 100, 100, 560, 395)),
+                ("#segment=10,20,300,390", [], (10, 20, 300, 390)),
+                ("#points=100 100;300   200", [(100, 100), (300, 200)], None),
+                ("#points=100%20100%0A300%20200%0A", [(100, 100), (300, 200)], None),
+                ("#area=60,70,500,300", [], None)):
+            self.load(tail)
+            self.assertFalse(b.evaluate(self.SHOWN), tail)
+            self.assertLikeDesktop(points, tail)
+            self.assertEqual(b.evaluate(NEXT_FRAME % "Passes.dataset.case"),
+                             "explored" if case else "form", tail)
+            if case:
+                self.assertEqual(b.evaluate("PassText.textContent"), cliptrace_steps(*case)[0],
+                                 tail)
+            elif points:
+                self.assertEqual(b.evaluate("PassText.textContent"),
+                                 cliptrace_steps(*points[-2], *points[-1])[0], tail)
+        # Back to the form from a case opened before any press: the view waits for one.
+        self.load("#segment=10,20,300,390")
+        b.evaluate(NEXT_FRAME % "PassReset.click()")
+        self.assertEqual(b.evaluate("[Passes.dataset.case, PassStep.textContent].join()"),
+                         "form,No segment yet")
+
+    def test_a_changed_fragment_replays_as_a_fresh_start(self):
+        b = self.browser
+        link = "points=27,349;154,362&segment=30,40,500,380"
+        seen = ("[Passes.dataset.case, PassStep.textContent, PassText.textContent, Array.from("
+                "PassHistory.options, o => o.textContent).join('|'), document.activeElement.id]"
+                ".join('/')")
+        self.load("#" + link)
+        fresh = (self.picture(), b.evaluate(NEXT_FRAME % seen))
+        self.load("#points=100,100;300,200")
+        self.press(400.5, 20.5)
+        # The part's own link ("#") switches the part and keeps what was entered.
+        b.evaluate("window.kept = 1; location.hash = ''")
+        self.assertEqual(b.evaluate(NEXT_FRAME % "window.kept"), 1)
+        self.assertLikeDesktop([(100, 100), (300, 200), (400, 20)], "after '#'")
+        b.evaluate("location.hash = %r" % link)
+        cdp.wait_for(lambda: b.evaluate(
+            "!window.kept && document.readyState == 'complete' && "
+            "document.documentElement.dataset.clipdemo == 'running' && "
+            "!!document.getElementById('Passes')"), 60, "the page started afresh")
+        self.assertEqual((self.picture(), b.evaluate(NEXT_FRAME % seen)), fresh)
+        self.press(200.5, 300.5)
+        self.assertLikeDesktop([(27, 349), (154, 362), (200, 300)], "a press after it")
+
+    def test_a_malformed_link_names_its_wrong_word_and_place(self):
+        """The word as text, never markup, cut to 40 bytes, its controls and direction marks
+        shown as '?'."""
+        b = self.browser
+        start = self.picture()
+        for tail, place, word in (("#points=100,100;x,5", 16, "x"),
+                                  ("#points=1.5,2", 8, "1.5"),
+                                  ("#nothing", 1, "nothing"),
+                                  ("#segment=1,2,3", 14, None),
+                                  ("#points=1,2&area=5,5,1,1", 17, "5,5,1,1"),
+                                  ("#points=1,2&points=3,4", 12, "points"),
+                                  ("#points=<b>x</b>,1", 8, "<b>x</b>"),
+                                  ("#points=" + "9" * 100 + ",1", 8, "9" * 40),
+                                  ("#points=%E2%80%AEabc%07,1", 8, "?abc?")):
+            self.load(tail)
+            self.assertTrue(b.evaluate(self.SHOWN), tail)
+            notice = b.evaluate("[...document.getElementById('points-notice').childNodes]"
+                                ".map(n => n.nodeType == 3 ? n.nodeValue : '<element>').join('')")
+            self.assertTrue(notice.endswith(
+                " It goes wrong at character %d: a figure is missing there." % place
+                if word is None else ' It goes wrong at character %d: "%s".' % (place, word)),
+                "%s: %r" % (tail[:40], notice))
+            self.assertEqual(self.picture(), start, tail[:40])
+        self.load("?lang=ru#points=1,2;x,5")
+        self.assertIn("Ошибка в символе 12: «x».", b.evaluate(
+            "document.getElementById('points-notice').textContent"))
+
+    def test_a_link_too_long_to_open_is_not_offered(self):
+        """An address of LongestLink (site/page_link.h) characters is offered; one press more,
+        and Copy link says that it is too long and names Copy points."""
+        b = self.browser
+        longest = 1500000
+        figure = lambda n: "1" if n == 1 else "-" + "1" * (n - 1)  # n characters, int32
+
+        def pair(n):  # 3 to 23 characters
+            return figure((n - 1) // 2) + "," + figure(n - 1 - (n - 1) // 2)
+
+        points, room = [], longest - len(self.server.url) - len("#points=")
+        while room > 23:
+            points.append(pair(min(23, room - 4)))
+            room -= len(points[-1]) + 1
+        link = self.server.url + "#points=" + ";".join(points + [pair(room)])
+        self.assertEqual(len(link), longest)
+        self.load(link[len(self.server.url):])
+        self.assertFalse(b.evaluate(self.SHOWN), b.evaluate("document.getElementById("
+                                                            "'points-notice').textContent"))
+        b.evaluate("PassCopyLink.click()")
+        self.assertTrue(b.evaluate("PassCopyLink.dataset.link") == link, "offered")
+        self.press(100.5, 100.5)
+        b.evaluate("PassCopyLink.click()")
+        self.assertEqual(b.evaluate("[PassCopyLink.dataset.link === undefined, "
+                                    "PassCopyLink.textContent].join()"),
+                         'true,Too long for a link: use "Copy points"')
+
+
 
 if __name__ == "__main__":
     groups = sys.argv[1:] or [name for name, value in list(globals().items())

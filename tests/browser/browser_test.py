@@ -1175,6 +1175,31 @@ class Screenshot(PageTest):
         self.browser.evaluate(NEXT_FRAME % "0")
         self.keep("web-phone.png", self.browser.screenshot(), [self.picture_region(2)])
 
+    # A case of the view's own: the form's corner segment with P2 dragged lower and the area
+    # narrowed, opened from its link.
+    EXPLORED = ("#points=27,349;154,362&segment=27,349,170,390&area=50,50,400,351")
+
+    def view_region(self, ratio):
+        """The view's picture on the screen in device pixels, compared exactly."""
+        left, top, width, height = self.box("PassesPicture")
+        return (round(left * ratio), round(top * ratio), round(width * ratio),
+                round(height * ratio), None)
+
+    def test_readme_explored_screenshots(self):
+        """The pass view on a case of its own, opened from its link, on a laptop and, its view
+        scrolled to the top of the screen, on a phone."""
+        self.browser.open("about:blank", ready=None)  # a new fragment alone would reload
+        self.browser.open(self.server.url + self.EXPLORED)
+        self.assertEqual(self.browser.evaluate(NEXT_FRAME % "Passes.dataset.case"), "explored")
+        self.keep("web-explored.png", self.browser.screenshot(), [self.view_region(1)])
+        phone = cdp.Browser(args=["--force-device-scale-factor=2"])
+        self.addCleanup(phone.close)
+        phone.emulate(390, 844, 2, mobile=True)
+        phone.open(self.server.url + self.EXPLORED)
+        phone.evaluate(NEXT_FRAME % "Passes.scrollIntoView({ block: 'start' })")
+        self.browser = phone
+        self.keep("web-phone-explored.png", phone.screenshot(), [self.view_region(2)])
+
 
 class Replay(PageTest):
     """index.html#points=X,Y;...: the points entered at load through the form's handler, the

@@ -14,67 +14,46 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <cstddef>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 
 namespace {
 
 // clang-format off
-// The page's notice that the address's link was not entered (#points-notice), with Where, the
-// sentence that names what is wrong in it, after the notice's own words, as text.
-EM_JS(void, clipdemo_site_bad_link, (const char *Where), {
+// The page's notice that the address's link was not entered (#points-notice), with the
+// sentence that names its first wrong word, the Size bytes at Token, and its place, after the
+// notice's own words, as text: Wrong, or Missing when there is no word. The word is shown in
+// whole characters (the reader cuts it to 40 bytes, maybe inside one), with each control
+// character and each mark that would turn the direction of the text after it as '?'.
+EM_JS(void, clipdemo_site_bad_link, (const char *Wrong, const char *Missing, int Place,
+                                     const char *Token, int Size), {
   const notice = document.getElementById("points-notice");
   if (!notice) return;
-  notice.append(" " + UTF8ToString(Where));
+  const shown = (c) => {
+    const n = c.codePointAt(0);
+    return n < 32 || (n >= 127 && n < 160) || n === 0x200e || n === 0x200f ||
+      (n >= 0x202a && n <= 0x202e) || (n >= 0x2066 && n <= 0x2069) ? "?" : c;
+  };
+  const chars = [...new TextDecoder().decode(HEAPU8.subarray(Token, Token + Size))];
+  if (chars.length && chars[chars.length - 1].codePointAt(0) === 0xfffd) chars.pop();
+  const word = chars.map(shown).join("");
+  notice.append(" " + UTF8ToString(word ? Wrong : Missing).replace("{0}", Place)
+    .replace("{1}", () => word));
   notice.hidden = false;
 });
 // clang-format on
 
-// A character that must not reach a notice as it is: a control character, one that turns the
-// direction of the text after it, or a byte that begins no character.
-bool Unshown(std::string_view Char) {
-  const auto Byte = [&Char](size_t I) { return static_cast<unsigned char>(Char[I]); };
-  if (Char.size() == 1) return Byte(0) < 0x20 || Byte(0) >= 0x7f;
-  if (Char.size() == 2) return Byte(0) == 0xc2 && Byte(1) < 0xa0; // U+0080 to U+009F
-  // U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069.
-  if (Char.size() == 3 && Byte(0) == 0xe2 && Byte(1) == 0x80)
-    return Byte(2) == 0x8e || Byte(2) == 0x8f || (Byte(2) >= 0xaa && Byte(2) <= 0xae);
-  if (Char.size() == 3 && Byte(0) == 0xe2 && Byte(1) == 0x81)
-    return Byte(2) >= 0xa6 && Byte(2) <= 0xa9;
-  return false;
-}
-
-// The wrong word as the notice shows it: its whole characters (the reader cuts it to a few
-// bytes, maybe inside one), each that must not be shown as '?'.
-std::string ShownToken(std::string_view Token) {
-  std::string Shown;
-  for (size_t I = 0; I < Token.size();) {
-    const auto Lead = static_cast<unsigned char>(Token[I]);
-    const size_t Length = Lead < 0xc0 ? 1 : Lead < 0xe0 ? 2 : Lead < 0xf0 ? 3 : 4;
-    if (I + Length > Token.size()) break;
-    const std::string_view Char = Token.substr(I, Length);
-    Shown += Unshown(Char) ? std::string_view("?") : Char;
-    I += Length;
-  }
-  return Shown;
-}
-
 // The scene the address names, or none, with the page's notice naming the first wrong word.
+// Its place in bytes is its place in characters: all before it is ASCII, as any other
+// character is itself wrong.
 TSceneLink LinkScene(const std::string &Fragment) {
   TSceneReading Reading = ReadSceneLink(Fragment);
   if (Reading.Scene) return std::move(*Reading.Scene);
-  // Its place in bytes is its place in characters: all before it is ASCII, as any other
-  // character is itself wrong.
-  const std::string Place = std::to_string(Reading.Place);
-  const std::string Token = ShownToken(Reading.Token);
-  clipdemo_site_bad_link(
-      (Token.empty()
-           ? Format(Tr("It goes wrong at character {0}: a figure is missing there."), {Place})
-           : Format(Tr("It goes wrong at character {0}: \"{1}\"."), {Place, Token}))
-          .c_str());
+  clipdemo_site_bad_link(Tr("It goes wrong at character {0}: \"{1}\"."),
+                         Tr("It goes wrong at character {0}: a figure is missing there."),
+                         static_cast<int>(Reading.Place), Reading.Token.data(),
+                         static_cast<int>(Reading.Token.size()));
   return {};
 }
 

@@ -7,7 +7,7 @@ comments, which are a third of them, and every byte of the page is loaded.
 - .js: the lines that hold nothing but a // comment (a comment after code stays, and so does a
   line inside a /* */ or a template string: the page's scripts have neither), the blank lines
   and each line's indent (the line breaks stay, so no statement is joined to the next);
-- .css: the /* */ comments and the lines they leave blank;
+- .css: the /* */ comments, the lines they leave blank and each line's indent;
 - .html: the <!-- --> comments, and the line breaks after them.
 Anything else is copied as it is. Only the standard library.
 """
@@ -24,7 +24,7 @@ def squeeze(name, text):
         return "".join(line for line in lines if line.strip() and not line.startswith("//"))
     if name.endswith(".css"):
         text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
-        return re.sub(r"\n[ \t]*(?=\n)", "", text)
+        return re.sub(r"\n[ \t]*(?=\n)", "", re.sub(r"\n[ \t]+", "\n", text))
     if name.endswith(".html"):
         return re.sub(r"[ \t]*<!--.*?-->\n?", "", text, flags=re.S)
     return text

@@ -8,8 +8,9 @@
 #include <string>
 
 // The longest address "Copy link" offers, in characters. Chromium refuses to open one of 2 MB
-// (2,097,152 characters: net::ERR_ABORTED, and the page stays blank); a link of 1,500,000
-// opens, and its 150,000 to 190,000 points replay, within a few seconds on a slow machine.
+// (2,097,152 characters; one of 2,200,000 gives net::ERR_ABORTED, and the page stays blank).
+// One of 1,500,000 opens, in 10 to 14 s headless on a busy machine whatever its points, as
+// slowly as a bare page with as long a fragment: the time is the browser's, not the replay's.
 inline constexpr size_t LongestLink = 1'500'000;
 
 // The fragment without its '#', percent-escapes undone where they are well formed (a mail

@@ -1,5 +1,7 @@
 #include "site/page_link.h"
+#include "trace/translation.h"
 #include "window/pass_view.h"
+#include "window/point_link.h"
 
 #include <emscripten.h>
 
@@ -17,6 +19,9 @@ EM_JS(void, clipdemo_site_fragment_copy, (char *Out, int Size), {
   HEAPU8.set(Module["clipdemoFragment"].subarray(0, Size), Out);
   delete Module["clipdemoFragment"];
 });
+EM_JS(void, clipdemo_site_reload, (), {
+  location.reload();
+});
 // clang-format on
 
 } // namespace
@@ -27,30 +32,45 @@ std::string PageFragment() {
   return Fragment;
 }
 
-std::string PointsFragment(const std::vector<TPoint> &Points) {
-  std::string Text;
-  for (const TPoint &P : Points) {
-    if (!Text.empty()) Text += ';';
-    Text += std::to_string(P.X) + "," + std::to_string(P.Y);
-  }
-  return Text;
+void StartAfresh() {
+  clipdemo_site_reload();
 }
 
-// The points at the click, the segments still waiting for the view's next frame included.
-extern "C" EMSCRIPTEN_KEEPALIVE const char *clipdemo_page_points() {
+// The fragment at the click: the points, the segments still waiting for the view's next frame
+// included (they end a case of the view's own, so they are shown first), and the view's own
+// case. Null when the fragment alone is longer than any link offered.
+extern "C" EMSCRIPTEN_KEEPALIVE const char *clipdemo_page_fragment() {
   static std::string Fragment;
-  Fragment = PassView ? PointsFragment(PassView->EnteredPoints()) : std::string();
-  return Fragment.c_str();
+  TSceneLink Scene;
+  if (PassView) {
+    PassView->ShowPending();
+    Scene.Points = PassView->EnteredPoints();
+    if (PassView->Exploring()) {
+      const TPassCase Case = PassView->Shown();
+      Scene.Segment = Case.Segment;
+      Scene.Area = Case.Area;
+    }
+  }
+  Fragment = SceneFragment(Scene);
+  return Fragment.size() > LongestLink ? nullptr : Fragment.c_str();
 }
 
 // clang-format off
-EM_JS(void, clipdemo_page_wire_copy_link, (), {
+EM_JS(void, clipdemo_page_wire_copy_link, (const char *TooLong, int Longest), {
   const button = document.getElementById("PassCopyLink");
   if (!button) return;
+  const label = button.textContent, tooLong = UTF8ToString(TooLong);
   button.addEventListener("click", () => {
     if (document.documentElement.dataset.clipdemo !== "running") return;
+    const fragment = _clipdemo_page_fragment();
     const url = new URL(location.href);
-    url.hash = "points=" + UTF8ToString(_clipdemo_page_points());
+    if (fragment) url.hash = UTF8ToString(fragment);
+    if (!fragment || url.href.length > Longest) {
+      delete button.dataset.link;
+      button.textContent = tooLong;
+      return;
+    }
+    button.textContent = label;
     button.dataset.link = url.href;
     ClipDemoPage.copyText(url.href);
   });
@@ -58,5 +78,6 @@ EM_JS(void, clipdemo_page_wire_copy_link, (), {
 // clang-format on
 
 void WireCopyLink() {
-  clipdemo_page_wire_copy_link();
+  clipdemo_page_wire_copy_link(Tr("Too long for a link: use \"Copy points\""),
+                               static_cast<int>(LongestLink));
 }

@@ -16,23 +16,45 @@
 
 #include <optional>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace {
 
 // clang-format off
-// The page's notice that the address's points were not entered (#points-notice).
-EM_JS(void, clipdemo_site_bad_points, (), {
+// The page's notice that the address's link was not entered (#points-notice), with the
+// sentence that names its first wrong word, the Size bytes at Token, and its place, after the
+// notice's own words, as text: Wrong, or Missing when there is no word. The word is shown in
+// whole characters (the reader cuts it to 40 bytes, maybe inside one), with each control
+// character and each mark that would turn the direction of the text after it as '?'.
+EM_JS(void, clipdemo_site_bad_link, (const char *Wrong, const char *Missing, int Place,
+                                     const char *Token, int Size), {
   const notice = document.getElementById("points-notice");
-  if (notice) notice.hidden = false;
+  if (!notice) return;
+  const shown = (c) => {
+    const n = c.codePointAt(0);
+    return n < 32 || (n >= 127 && n < 160) || n === 0x200e || n === 0x200f ||
+      (n >= 0x202a && n <= 0x202e) || (n >= 0x2066 && n <= 0x2069) ? "?" : c;
+  };
+  const chars = [...new TextDecoder().decode(HEAPU8.subarray(Token, Token + Size))];
+  if (chars.length && chars[chars.length - 1].codePointAt(0) === 0xfffd) chars.pop();
+  const word = chars.map(shown).join("");
+  notice.append(" " + UTF8ToString(word ? Wrong : Missing).replace("{0}", Place)
+    .replace("{1}", () => word));
+  notice.hidden = false;
 });
 // clang-format on
 
-// The points the address names, or none, with the page's notice when it names them wrongly.
-std::vector<TPoint> LinkPoints(const std::string &Fragment) {
-  const std::optional<std::vector<TPoint>> Points = PointsOfLink(Fragment);
-  if (!Points) clipdemo_site_bad_points();
-  return Points.value_or(std::vector<TPoint>{});
+// The scene the address names, or none, with the page's notice naming the first wrong word.
+// Its place in bytes is its place in characters: all before it is ASCII, as any other
+// character is itself wrong.
+TSceneLink LinkScene(const std::string &Fragment) {
+  TSceneReading Reading = ReadSceneLink(Fragment);
+  if (Reading.Scene) return std::move(*Reading.Scene);
+  clipdemo_site_bad_link(Tr("It goes wrong at character {0}: \"{1}\"."),
+                         Tr("It goes wrong at character {0}: a figure is missing there."),
+                         static_cast<int>(Reading.Place), Reading.Token.data(),
+                         static_cast<int>(Reading.Token.size()));
+  return {};
 }
 
 // The view traces the last segment at the next animation frame, once however many presses
@@ -77,6 +99,17 @@ EM_JS(void, clipdemo_site_make_view_soon, (), {
 });
 // clang-format on
 
+// The view's own case that the address names, once its points are shown: its segment against
+// its area, or against the form's visible area; an area alone, the form's last segment against
+// it, and nothing when no point came with it.
+void ShowLinkCase(const TSceneLink &Scene) {
+  if (!PassView || !Form1 || (!Scene.Segment && !Scene.Area)) return;
+  PassView->ShowPending();
+  std::optional<TSegment> Segment = Scene.Segment;
+  if (!Segment && PassView->StepCount() > 0) Segment = PassView->Shown().Segment;
+  if (Segment) PassView->Explore(*Segment, Scene.Area.value_or(Form1->VisibleArea));
+}
+
 } // namespace
 
 // Not once the demonstration has ended, when the form has left the page.
@@ -101,14 +134,15 @@ int main(int argc, char *argv[]) { // NOLINT(bugprone-exception-escape)
   WireCopyLink();
   // Points the address names are entered before the form is shown, so that its first frame
   // already holds them, with the view made first and watching, so that it shows the last of
-  // them as after a press. Without them the view waits for the form's first frame.
-  // An address for the practice names no points; the practice is shown once the form is.
+  // them as after a press, and then the case of its own the address names, if any. Without
+  // them the view waits for the form's first frame. An address for the practice names no
+  // points; the practice is shown once the form is.
   const std::string Fragment = PageFragment();
   const bool Practice = PracticeOfLink(Fragment).has_value();
-  const std::vector<TPoint> Points =
-      Form1 && !Practice ? LinkPoints(Fragment) : std::vector<TPoint>{};
-  if (!Points.empty()) MakePassView();
-  if (Form1) EnterPoints(*Form1, Points);
+  const TSceneLink Scene = Form1 && !Practice ? LinkScene(Fragment) : TSceneLink{};
+  if (!Scene.Points.empty() || Scene.Segment) MakePassView();
+  if (Form1) EnterPoints(*Form1, Scene.Points);
+  ShowLinkCase(Scene);
   const int Status = Application->Run();
   if (Status == 0) {
     WirePracticePart(Fragment);

@@ -10,6 +10,7 @@
 #include <emscripten/html5.h>
 
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -89,8 +90,17 @@ void ShowPart(const std::string &Fragment) {
 
 } // namespace
 
+// A link of the demonstration pasted into the tab (points, a case, or words that are neither)
+// starts afresh, as opening it does: the form's starting picture, the first press from (0, 0),
+// the view's history and its case as the link names them, and a notice for a bad one. The
+// parts' own links ("#" and the practice's) switch the part and keep what was entered.
 extern "C" EMSCRIPTEN_KEEPALIVE void clipdemo_site_address_changed() {
-  ShowPart(PageFragment());
+  const std::string Fragment = PageFragment();
+  if (!Fragment.empty() && !PracticeOfLink(Fragment)) {
+    StartAfresh();
+    return;
+  }
+  ShowPart(Fragment);
 }
 
 void WirePracticePart(const std::string &Fragment) {

@@ -6,6 +6,9 @@
   peer is the same drawing done with the canvas 2D API (bench/web/canvas2d_peer.html).
 - A pass view step over 200 steps: a click on its Next (or First) button, each followed by
   reading back a pixel of the step's picture; beside the form's press, and the frame's 16.7 ms.
+- A drag step over 200 moves: P2 of the view's segment held and moved one pointer move at a
+  time on the view's picture, each move a new case traced, its step's picture, magnifier and
+  texts redrawn, then a pixel of the picture read back; beside the frame's 16.7 ms.
 - Load to first painted frame: from navigation to the first animation frame after the program
   showed its form, beside a bare page that only puts a 569 x 401 image on a canvas; and, to show
   what part of the difference is not the program's doing, the bare page that first fetches and
@@ -107,6 +110,50 @@ STEP_RUN = """(async () => {
 })()""" % STEPS
 
 
+# A drag step: P2 of the segment (40, 360) to (530, 40) held on the view's picture and moved
+# along a diagonal, a pixel further each move (60 places, then back to the first), each move
+# followed by reading back a pixel of the view's picture. At the step the press found (the
+# first); timed after a warm round.
+DRAGS = 200
+DRAG_RUN = """(async () => {
+  const image = document.getElementById('Image1');
+  const box = image.getBoundingClientRect();
+  for (const [x, y] of [[40, 360], [530, 40]]) {
+    const at = { clientX: box.left + x + 0.5, clientY: box.top + y + 0.5, button: 0, buttons: 1,
+                 pointerId: 1, pointerType: 'mouse', bubbles: true };
+    image.dispatchEvent(new PointerEvent('pointerdown', at));
+    image.dispatchEvent(new PointerEvent('pointerup', { ...at, buttons: 0 }));
+  }
+  await new Promise(r => requestAnimationFrame(() => setTimeout(r, 0)));
+  const view = document.getElementById('PassesPicture');
+  const picture = view.getContext('2d');
+  const r = view.getBoundingClientRect();
+  const at = (x, y, button, buttons) => ({
+    clientX: r.left + (x + 0.5) * r.width / view.width, button: button, buttons: buttons,
+    clientY: r.top + (y + 0.5) * r.height / view.height, pointerId: 1, pointerType: 'mouse',
+    bubbles: true });
+  const run = () => {
+    view.dispatchEvent(new PointerEvent('pointerdown', at(530, 40, 0, 1)));
+    const t0 = performance.now();
+    let sum = 0;
+    for (let i = 1; i <= %d; ++i) {
+      const d = i %% 60;
+      view.dispatchEvent(new PointerEvent('pointermove', at(530 - d, 40 + d, -1, 1)));
+      sum += picture.getImageData(300, 200, 1, 1).data[0];
+    }
+    const t = performance.now() - t0;
+    const d = %d %% 60, heading = document.getElementById('PassStep').textContent;
+    if (!heading.includes('(' + (530 - d) + ', ' + (40 + d) + ')')) throw new Error('no drag');
+    // Back where the next run takes it.
+    view.dispatchEvent(new PointerEvent('pointermove', at(530, 40, -1, 1)));
+    view.dispatchEvent(new PointerEvent('pointerup', at(530, 40, 0, 0)));
+    return [t, sum];
+  };
+  run();
+  return run()[0];
+})()""" % (DRAGS, DRAGS)
+
+
 def median_of(browser, url, runs, expression):
     values = []
     for _ in range(runs):
@@ -136,6 +183,10 @@ def main():
         for _ in range(3):
             browser.open(page)
             step_page.append(browser.evaluate(STEP_RUN))
+        drag_page = []
+        for _ in range(3):
+            browser.open(page)
+            drag_page.append(browser.evaluate(DRAG_RUN))
         browser.open(page)
         pixels = browser.evaluate(PIXELS_RUN)
         browser.open(page)
@@ -169,6 +220,10 @@ def main():
     print("pass view step to painted canvas, %d steps: %.2f ms a step, %.0fx the press of the "
           "form (%.1f us); one frame is 16.7 ms" % (STEPS, st / STEPS, (st / STEPS) / (p / PRESSES),
                                               1000 * p / PRESSES))
+    dr = statistics.median(drag_page) / DRAGS
+    print("drag step (a pointer move on the view's picture to the view repainted), %d moves, "
+          "median of 3 pages: %.2f ms a move, %.2fx one frame (16.7 ms; the target is 0.25x)"
+          % (DRAGS, dr, dr / (1000 / 60)))
     a, b = statistics.median(load_page), statistics.median(load_bare)
     print("load to first painted frame, median of %d: page %.1f ms, bare page %.1f ms: %.2fx"
           % (LOADS, a, b, a / b))

@@ -491,6 +491,125 @@ class PassHistory(PageTest):
             "the points on the clipboard"), "100 100\n300 200\n560 200\n")
 
 
+class Explore(PageTest):
+    """The pass view's own case: an end or an edge dragged on its picture (a mouse, a touch)
+    or moved with the keys gives cliptrace's steps for the new case, at the step the student was
+    on; the form's picture is left as it is; "Back to the form" and a new press end the case;
+    the case's command and link."""
+
+    TEXT = PassView.TEXT
+    CASE = "Passes.dataset.case"
+
+    def setUp(self):
+        super().setUp()
+        if not os.access(CLIPTRACE, os.X_OK):
+            self.fail("no cliptrace at %r: build the default preset first" % CLIPTRACE)
+        self.press(100.5, 100.5)
+        self.press(560.5, 395.5)
+        self.browser.evaluate(NEXT_FRAME % "0")
+        self.browser.call("Browser.grantPermissions", origin=self.server.url.rstrip("/"),
+                          permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+
+    def at(self, x, y):
+        """The middle of the view's picture pixel (x, y) in CSS pixels of the viewport, the
+        picture scrolled into view, at whatever scale the page gives it."""
+        left, top, width, height = self.browser.evaluate(
+            "(() => { PassesPicture.scrollIntoView({ block: 'center' }); const r = "
+            "PassesPicture.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; "
+            "})()")
+        return left + (x + 0.5) * width / WIDTH, top + (y + 0.5) * height / HEIGHT
+
+    def mouse_drag(self, start, end):
+        b = self.browser
+        (x0, y0), (x1, y1) = self.at(*start), self.at(*end)
+        b.mouse("mouseMoved", x0, y0)
+        b.mouse("mousePressed", x0, y0, "left", 1)
+        b.mouse("mouseMoved", (x0 + x1) / 2, (y0 + y1) / 2, "left", 1)
+        b.mouse("mouseMoved", x1, y1, "left", 1)
+        b.mouse("mouseReleased", x1, y1, "left", 0)
+
+    def touch_drag(self, start, end):
+        b = self.browser
+        (x0, y0), (x1, y1) = self.at(*start), self.at(*end)
+        for kind, x, y in (("touchStart", x0, y0), ("touchMove", (x0 + x1) / 2, (y0 + y1) / 2),
+                           ("touchMove", x1, y1)):
+            b.send("Input.dispatchTouchEvent", type=kind,
+                   touchPoints=[{"x": x, "y": y, "id": 1}])
+        b.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def click_on(self, element_id):
+        """A real click (a user's gesture, which the clipboard wants) on the element."""
+        x, y, w, h = self.browser.evaluate(
+            "(() => { const e = document.getElementById(%r); e.scrollIntoView({ block: "
+            "'center' }); const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, "
+            "r.height]; })()" % element_id)
+        self.browser.click(x + w / 2, y + h / 2)
+
+    def assertSteps(self, args, at, what):
+        """The view at step `at` (or the last there is) of cliptrace's steps for args, then each
+        of its steps from the first in turn."""
+        b = self.browser
+        steps = cliptrace_steps(*args)
+        self.assertEqual(b.evaluate(NEXT_FRAME % self.TEXT), steps[min(at, len(steps) - 1)],
+                         what)
+        b.evaluate("PassFirst.click()")
+        for i, step in enumerate(steps):
+            self.assertEqual(b.evaluate(self.TEXT), step, "%s: step %d" % (what, i + 1))
+            b.evaluate("PassNext.click()")
+        b.evaluate("PassFirst.click(); for (let i = 0; i < %d; ++i) PassNext.click()" % at)
+
+    def test_drags_keys_back_to_the_form_and_the_form_unchanged(self):
+        b = self.browser
+        form = self.picture()
+        self.assertEqual(b.evaluate(self.CASE), "form")
+        b.evaluate("PassNext.click(); PassNext.click()")
+        # P2 from its marker, with the mouse, then with a touch.
+        self.mouse_drag((560, 395), (450, 300))
+        self.assertEqual(b.evaluate(self.CASE), "explored")
+        self.assertIn("Your own case", b.evaluate("PassStep.textContent"))
+        self.assertSteps((100, 100, 450, 300), 2, "P2 dragged with the mouse")
+        self.touch_drag((450, 300), (200, 380))
+        self.assertSteps((100, 100, 200, 380), 2, "P2 dragged with a touch")
+        # The area's right edge, from 519 to 400, at a height no end is near.
+        self.mouse_drag((519, 200), (400, 200))
+        case = ("--rect", 50, 50, 400, 351, 100, 100, 200, 380)
+        self.assertSteps(case, 2, "the right edge dragged")
+        self.click_on("PassCopyCommand")
+        self.assertEqual(cdp.wait_for(lambda: b.evaluate(
+            "navigator.clipboard.readText().then(t => t.startsWith('cliptrace') && t)"), 30,
+            "the command on the clipboard"), "cliptrace " + " ".join(map(str, case)))
+        self.click_on("PassCopyLink")
+        self.assertEqual(b.evaluate("PassCopyLink.dataset.link"),
+                         b.evaluate("location.href.split('#')[0]") +
+                         "#points=100,100;560,395&segment=100,100,200,380&area=50,50,400,351")
+        self.assertEqual(self.picture(), form, "the form's picture after the drags")
+        # Back to the form's segment and area.
+        b.evaluate("PassReset.click()")
+        self.assertEqual(b.evaluate(self.CASE), "form")
+        self.assertSteps((100, 100, 560, 395), 0, "back to the form")
+        # The keys: 2 takes P2, Shift+Right moves it ten pixels, Down one; Escape lets go and
+        # the arrows step again.
+        b.evaluate("PassFirst.focus()")
+        b.key("2", "Digit2", 50, "2")
+        b.key("ArrowRight", "ArrowRight", 39, modifiers=8)
+        self.assertEqual(b.evaluate(self.CASE), "explored")
+        self.assertSteps((100, 100, 570, 395), 0, "2, then Shift+Right")
+        b.key("ArrowDown", "ArrowDown", 40)
+        self.assertSteps((100, 100, 570, 396), 0, "then Down")
+        b.key("Escape", "Escape", 27)
+        b.key("ArrowRight", "ArrowRight", 39)
+        self.assertEqual(b.evaluate(self.TEXT), cliptrace_steps(100, 100, 570, 396)[1],
+                         "Escape: the arrows step again")
+        self.assertEqual(self.picture(), form, "the form's picture after the keys")
+        # A new press on the form ends the case, and goes on from the form's last point.
+        b.evaluate("Image1.scrollIntoView({ block: 'center' })")
+        self.origin = self.box("Image1")[:2]
+        self.press(300.5, 200.5)
+        self.assertEqual(b.evaluate(NEXT_FRAME % self.CASE), "form")
+        self.assertSteps((560, 395, 300, 200), 0, "a press on the form")
+        self.assertLikeDesktop([(100, 100), (560, 395), (300, 200)], "the form after all")
+
+
 class Capture(PageTest):
     def test_left_press_captures_the_pointer_for_chorded_presses_outside(self):
         b = self.browser
@@ -1056,6 +1175,31 @@ class Screenshot(PageTest):
         self.browser.evaluate(NEXT_FRAME % "0")
         self.keep("web-phone.png", self.browser.screenshot(), [self.picture_region(2)])
 
+    # A case of the view's own: the form's corner segment with P2 dragged lower and the area
+    # narrowed, opened from its link.
+    EXPLORED = ("#points=27,349;154,362&segment=27,349,170,390&area=50,50,400,351")
+
+    def view_region(self, ratio):
+        """The view's picture on the screen in device pixels, compared exactly."""
+        left, top, width, height = self.box("PassesPicture")
+        return (round(left * ratio), round(top * ratio), round(width * ratio),
+                round(height * ratio), None)
+
+    def test_readme_explored_screenshots(self):
+        """The pass view on a case of its own, opened from its link, on a laptop and, its view
+        scrolled to the top of the screen, on a phone."""
+        self.browser.open("about:blank", ready=None)  # a new fragment alone would reload
+        self.browser.open(self.server.url + self.EXPLORED)
+        self.assertEqual(self.browser.evaluate(NEXT_FRAME % "Passes.dataset.case"), "explored")
+        self.keep("web-explored.png", self.browser.screenshot(), [self.view_region(1)])
+        phone = cdp.Browser(args=["--force-device-scale-factor=2"])
+        self.addCleanup(phone.close)
+        phone.emulate(390, 844, 2, mobile=True)
+        phone.open(self.server.url + self.EXPLORED)
+        phone.evaluate(NEXT_FRAME % "Passes.scrollIntoView({ block: 'start' })")
+        self.browser = phone
+        self.keep("web-phone-explored.png", phone.screenshot(), [self.view_region(2)])
+
 
 class Replay(PageTest):
     """index.html#points=X,Y;...: the points entered at load through the form's handler, the
@@ -1106,6 +1250,115 @@ class Replay(PageTest):
         self.load("#points=100%2C100%3B300%2C200")
         self.assertFalse(b.evaluate(self.SHOWN))
         self.assertLikeDesktop([(100, 100), (300, 200)], "an escaped link")
+
+    def test_links_open_on_their_case(self):
+        """segment= and area=, alone or with points, in any order; spaced points as "Copy
+        points" writes them; an area with no segment to clip is left unused."""
+        b = self.browser
+        # (link, the points entered, cliptrace's arguments for the view's own case or None)
+        for tail, points, case in (
+                ("#points=100,100;560,395&segment=100,100,200,380&area=50,50,400,351",
+                 [(100, 100), (560, 395)], ("--rect", 50, 50, 400, 351, 100, 100, 200, 380)),
+                ("#area=60,70,500,300&points=100,100;560,395", [(100, 100), (560, 395)],
+                 ("--rect", 60, 70, 500, 300, 100, 100, 560, 395)),
+                ("#segment=10,20,300,390", [], (10, 20, 300, 390)),
+                ("#points=100 100;300   200", [(100, 100), (300, 200)], None),
+                ("#points=100%20100%0A300%20200%0A", [(100, 100), (300, 200)], None),
+                ("#area=60,70,500,300", [], None)):
+            self.load(tail)
+            self.assertFalse(b.evaluate(self.SHOWN), tail)
+            self.assertLikeDesktop(points, tail)
+            self.assertEqual(b.evaluate(NEXT_FRAME % "Passes.dataset.case"),
+                             "explored" if case else "form", tail)
+            if case:
+                self.assertEqual(b.evaluate("PassText.textContent"), cliptrace_steps(*case)[0],
+                                 tail)
+            elif points:
+                self.assertEqual(b.evaluate("PassText.textContent"),
+                                 cliptrace_steps(*points[-2], *points[-1])[0], tail)
+        # Back to the form from a case opened before any press: the view waits for one.
+        self.load("#segment=10,20,300,390")
+        b.evaluate(NEXT_FRAME % "PassReset.click()")
+        self.assertEqual(b.evaluate("[Passes.dataset.case, PassStep.textContent].join()"),
+                         "form,No segment yet")
+
+    def test_a_changed_fragment_replays_as_a_fresh_start(self):
+        b = self.browser
+        link = "points=27,349;154,362&segment=30,40,500,380"
+        seen = ("[Passes.dataset.case, PassStep.textContent, PassText.textContent, Array.from("
+                "PassHistory.options, o => o.textContent).join('|'), document.activeElement.id]"
+                ".join('/')")
+        self.load("#" + link)
+        fresh = (self.picture(), b.evaluate(NEXT_FRAME % seen))
+        self.load("#points=100,100;300,200")
+        self.press(400.5, 20.5)
+        # The part's own link ("#") switches the part and keeps what was entered.
+        b.evaluate("window.kept = 1; location.hash = ''")
+        self.assertEqual(b.evaluate(NEXT_FRAME % "window.kept"), 1)
+        self.assertLikeDesktop([(100, 100), (300, 200), (400, 20)], "after '#'")
+        b.evaluate("location.hash = %r" % link)
+        cdp.wait_for(lambda: b.evaluate(
+            "!window.kept && document.readyState == 'complete' && "
+            "document.documentElement.dataset.clipdemo == 'running' && "
+            "!!document.getElementById('Passes')"), 60, "the page started afresh")
+        self.assertEqual((self.picture(), b.evaluate(NEXT_FRAME % seen)), fresh)
+        self.press(200.5, 300.5)
+        self.assertLikeDesktop([(27, 349), (154, 362), (200, 300)], "a press after it")
+
+    def test_a_malformed_link_names_its_wrong_word_and_place(self):
+        """The word as text, never markup, cut to 40 bytes, its controls and direction marks
+        shown as '?'."""
+        b = self.browser
+        start = self.picture()
+        for tail, place, word in (("#points=100,100;x,5", 16, "x"),
+                                  ("#points=1.5,2", 8, "1.5"),
+                                  ("#nothing", 1, "nothing"),
+                                  ("#segment=1,2,3", 14, None),
+                                  ("#points=1,2&area=5,5,1,1", 17, "5,5,1,1"),
+                                  ("#points=1,2&points=3,4", 12, "points"),
+                                  ("#points=<b>x</b>,1", 8, "<b>x</b>"),
+                                  ("#points=" + "9" * 100 + ",1", 8, "9" * 40),
+                                  ("#points=%E2%80%AEabc%07,1", 8, "?abc?")):
+            self.load(tail)
+            self.assertTrue(b.evaluate(self.SHOWN), tail)
+            notice = b.evaluate("[...document.getElementById('points-notice').childNodes]"
+                                ".map(n => n.nodeType == 3 ? n.nodeValue : '<element>').join('')")
+            self.assertTrue(notice.endswith(
+                " It goes wrong at character %d: a figure is missing there." % place
+                if word is None else ' It goes wrong at character %d: "%s".' % (place, word)),
+                "%s: %r" % (tail[:40], notice))
+            self.assertEqual(self.picture(), start, tail[:40])
+        self.load("?lang=ru#points=1,2;x,5")
+        self.assertIn("Ошибка в символе 12: «x».", b.evaluate(
+            "document.getElementById('points-notice').textContent"))
+
+    def test_a_link_too_long_to_open_is_not_offered(self):
+        """An address of LongestLink (site/page_link.h) characters is offered; one press more,
+        and Copy link says that it is too long and names Copy points."""
+        b = self.browser
+        longest = 1500000
+        figure = lambda n: "1" if n == 1 else "-" + "1" * (n - 1)  # n characters, int32
+
+        def pair(n):  # 3 to 23 characters
+            return figure((n - 1) // 2) + "," + figure(n - 1 - (n - 1) // 2)
+
+        points, room = [], longest - len(self.server.url) - len("#points=")
+        while room > 23:
+            points.append(pair(min(23, room - 4)))
+            room -= len(points[-1]) + 1
+        link = self.server.url + "#points=" + ";".join(points + [pair(room)])
+        self.assertEqual(len(link), longest)
+        self.load(link[len(self.server.url):])
+        self.assertFalse(b.evaluate(self.SHOWN), b.evaluate("document.getElementById("
+                                                            "'points-notice').textContent"))
+        b.evaluate("PassCopyLink.click()")
+        self.assertTrue(b.evaluate("PassCopyLink.dataset.link") == link, "offered")
+        self.press(100.5, 100.5)
+        b.evaluate("PassCopyLink.click()")
+        self.assertEqual(b.evaluate("[PassCopyLink.dataset.link === undefined, "
+                                    "PassCopyLink.textContent].join()"),
+                         'true,Too long for a link: use "Copy points"')
+
 
 
 if __name__ == "__main__":

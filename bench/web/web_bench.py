@@ -80,12 +80,9 @@ PIXELS_RUN = """(() => {
 })()""" % (PRESSES, PRESSES)
 
 
-# A step of the pass view, from a click on its button to its picture on the canvas, over a
-# segment of three passes (5 steps): Next, Next, ..., First, each followed by reading back a
-# pixel of the step's picture. Timed after a warm round.
-STEPS = 200
-STEP_RUN = """(async () => {
-  const image = document.getElementById('Image1');
+# Presses (40, 360) then (530, 40) on the form, a segment of three passes, and the frame after
+# them, by which the pass view shows it.
+THREE_PASSES = """  const image = document.getElementById('Image1');
   const box = image.getBoundingClientRect();
   for (const [x, y] of [[40, 360], [530, 40]]) {
     const at = { clientX: box.left + x + 0.5, clientY: box.top + y + 0.5, button: 0, buttons: 1,
@@ -94,7 +91,15 @@ STEP_RUN = """(async () => {
     image.dispatchEvent(new PointerEvent('pointerup', { ...at, buttons: 0 }));
   }
   await new Promise(r => requestAnimationFrame(() => setTimeout(r, 0)));
-  const picture = document.getElementById('PassesPicture').getContext('2d');
+"""
+
+
+# A step of the pass view, from a click on its button to its picture on the canvas, over a
+# segment of three passes (5 steps): Next, Next, ..., First, each followed by reading back a
+# pixel of the step's picture. Timed after a warm round.
+STEPS = 200
+STEP_RUN = """(async () => {
+""" + THREE_PASSES + """  const picture = document.getElementById('PassesPicture').getContext('2d');
   const next = document.getElementById('PassNext'), first = document.getElementById('PassFirst');
   const run = () => {
     const t0 = performance.now();
@@ -116,16 +121,7 @@ STEP_RUN = """(async () => {
 # first); timed after a warm round.
 DRAGS = 200
 DRAG_RUN = """(async () => {
-  const image = document.getElementById('Image1');
-  const box = image.getBoundingClientRect();
-  for (const [x, y] of [[40, 360], [530, 40]]) {
-    const at = { clientX: box.left + x + 0.5, clientY: box.top + y + 0.5, button: 0, buttons: 1,
-                 pointerId: 1, pointerType: 'mouse', bubbles: true };
-    image.dispatchEvent(new PointerEvent('pointerdown', at));
-    image.dispatchEvent(new PointerEvent('pointerup', { ...at, buttons: 0 }));
-  }
-  await new Promise(r => requestAnimationFrame(() => setTimeout(r, 0)));
-  const view = document.getElementById('PassesPicture');
+""" + THREE_PASSES + """  const view = document.getElementById('PassesPicture');
   const picture = view.getContext('2d');
   const r = view.getBoundingClientRect();
   const at = (x, y, button, buttons) => ({

@@ -2,7 +2,7 @@
 // move it, against figures worked by hand; the view's steps against the trace of the case it
 // shows; the form left exactly as it was; the way back; and the command that prints the case.
 #include "platform/headless/headless.h"
-#include "tests/unit/headless_fixture.h"
+#include "tests/unit/pass_view_fixture.h"
 #include "tests/unit/run_cli.h"
 #include "trace/clip_trace.h"
 #include "trace/trace_format.h"
@@ -90,14 +90,10 @@ TEST(PassDrag, MovedByKeepsTheAreaARectangle) {
   }
 }
 
-class PassCaseTest : public THeadlessFormTest {
+class PassCaseTest : public THeadlessPassViewTest {
 protected:
   void SetUp() override {
-    THeadlessFormTest::SetUp();
-    View = std::make_unique<TPassView>(nullptr);
-    View->Create();
-    View->Show();
-    View->Watch(*Form);
+    THeadlessPassViewTest::SetUp();
     LastPoint = Start.Segment.P1;
     Form->Image1->OnMouseDown(Form->Image1, mbLeft, 0, Start.Segment.P2.X, Start.Segment.P2.Y);
     ASSERT_EQ(View->Shown(), Start);
@@ -125,7 +121,6 @@ protected:
     return K;
   }
 
-  std::unique_ptr<TPassView> View;
   std::vector<uint32_t> FormPixels;
 };
 

@@ -3,7 +3,7 @@
 // caught up; picking one steps through it; the points on the clipboard are what cliptrace
 // --points reads back to the same segments.
 #include "platform/headless/headless.h"
-#include "tests/unit/headless_fixture.h"
+#include "tests/unit/pass_view_fixture.h"
 #include "tests/unit/run_cli.h"
 #include "window/main_form.h"
 #include "window/pass_view.h"
@@ -18,21 +18,15 @@
 
 namespace {
 
-class PassHistoryTest : public THeadlessFormTest {
+class PassHistoryTest : public THeadlessPassViewTest {
 protected:
   void SetUp() override {
-    THeadlessFormTest::SetUp();
-    View = std::make_unique<TPassView>(nullptr);
-    View->Create();
-    View->Show();
-    View->Watch(*Form);
+    THeadlessPassViewTest::SetUp();
     // As on the page: the view catches up when the test says the frame has come.
     View->OnPending = [] {};
   }
 
   void Press(TPoint P) { Form->Image1->OnMouseDown(Form->Image1, mbLeft, 0, P.X, P.Y); }
-
-  std::unique_ptr<TPassView> View;
 };
 
 TEST_F(PassHistoryTest, LayoutAndFocusOrder) {

@@ -2,7 +2,7 @@
 // buttons, keys and Play's timer moving the step, and the watch on the main form, which must
 // leave the form's picture exactly as it is without the view.
 #include "platform/headless/headless.h"
-#include "tests/unit/headless_fixture.h"
+#include "tests/unit/pass_view_fixture.h"
 #include "trace/clip_trace.h"
 #include "trace/trace_format.h"
 #include "window/main_form.h"
@@ -22,16 +22,8 @@
 
 namespace {
 
-class PassViewTest : public THeadlessFormTest {
+class PassViewTest : public THeadlessPassViewTest {
 protected:
-  void SetUp() override {
-    THeadlessFormTest::SetUp();
-    View = std::make_unique<TPassView>(nullptr);
-    View->Create();
-    View->Show();
-    View->Watch(*Form);
-  }
-
   void Press(int X, int Y) { Form->Image1->OnMouseDown(Form->Image1, mbLeft, 0, X, Y); }
   // The segment From -> To entered as the form's user would: From is the last point.
   void Enter(TPoint From, TPoint To) {
@@ -42,8 +34,6 @@ protected:
     View->KeyDown(K, 0);
     return K;
   }
-
-  std::unique_ptr<TPassView> View;
 };
 
 std::string Lines(std::string Text) {

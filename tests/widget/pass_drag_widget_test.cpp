@@ -4,7 +4,7 @@
 // texts and picture are then those of the new segment's trace, and the form is left as it was.
 // The scaled test (CTest runs it at several QT_SCALE_FACTORs too) takes the screen itself as
 // its oracle: each move puts the end on the picture pixel shown under the device pixel.
-#include "tests/widget/form_fixture.h"
+#include "tests/widget/pass_view_fixture.h"
 #include "tests/widget/pixel_codes.h"
 #include "trace/clip_trace.h"
 #include "trace/trace_format.h"
@@ -27,32 +27,16 @@
 
 namespace {
 
-std::string PlainText(const TLabel *Label) {
-  QTextDocument Doc;
-  Doc.setHtml(static_cast<QLabel *>(WidgetOf(*Label))->text());
-  return Doc.toPlainText().toStdString();
-}
-
-class PassDragTest : public FormTest {
+class PassDragTest : public TPassViewFormTest {
 protected:
   void SetUp() override {
-    FormTest::SetUp();
-    View = std::make_unique<TPassView>(nullptr);
-    View->Create();
-    View->Watch(*Form);
-    View->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(ViewWindow()));
+    TPassViewFormTest::SetUp();
     // The form's segment (20, 380) to (300, 200): two passes, P2 inside the area.
     Press(20, 380);
     Press(300, 200);
     ASSERT_EQ(View->Steps().Source, (TSegment{{20, 380}, {300, 200}}));
     FormPixels = Pixels();
   }
-  void TearDown() override {
-    View.reset();
-    FormTest::TearDown();
-  }
-
   QWidget *ViewWindow() const { return WidgetOf(*View); }
   QWindow *ViewHandle() const { return ViewWindow()->windowHandle(); }
   // Picture pixel P's place in the view's window; the picture is shown one logical pixel a
@@ -96,7 +80,6 @@ protected:
     EXPECT_EQ(Form->VisibleArea, WindowVisibleArea);
   }
 
-  std::unique_ptr<TPassView> View;
   std::vector<uint32_t> FormPixels;
 };
 

@@ -1,7 +1,7 @@
 // The pass view on the desktop backend: the keys reach the view before its focused button
 // (a used Space clicks nothing), Play steps on a real timer, the labels show the step's lines
 // with the outline's line in bold, and real presses on the form's window reach the view.
-#include "tests/widget/form_fixture.h"
+#include "tests/widget/pass_view_fixture.h"
 #include "trace/clip_trace.h"
 #include "trace/trace_format.h"
 #include "window/pass_view.h"
@@ -18,23 +18,9 @@
 
 namespace {
 
-class PassViewWidgetTest : public FormTest {
+class PassViewWidgetTest : public TPassViewFormTest {
 protected:
-  void SetUp() override {
-    FormTest::SetUp();
-    View = std::make_unique<TPassView>(nullptr);
-    View->Create();
-    View->Watch(*Form);
-    View->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(*View)));
-  }
-  void TearDown() override {
-    View.reset();
-    FormTest::TearDown();
-  }
   QWidget *Focused() const { return WidgetOf(*View->PassFirst); }
-
-  std::unique_ptr<TPassView> View;
 };
 
 TEST_F(PassViewWidgetTest, KeysStepBeforeTheFocusedButtonAndPlayRunsOnTheTimer) {

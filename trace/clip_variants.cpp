@@ -9,10 +9,6 @@
 
 namespace {
 
-// A faulty rule can move an end away from the other, so a variant may need more passes than
-// ClipSegment's four; as many as a student's unbounded loop would take, within reason.
-constexpr int MaxVariantPasses = 16;
-
 int32_t Wrap32(Int128 V) {
   return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(V)));
 }
@@ -64,21 +60,6 @@ int32_t OverflowStep(int32_t From, int32_t To, int32_t FixedFrom, int32_t FixedT
   return static_cast<int32_t>(static_cast<uint32_t>(From) + static_cast<uint32_t>(Quotient));
 }
 
-TEdge FirstEdgeIn(const std::array<TEdge, 4> &Order, TRegionCode C) {
-  for (const TEdge E : Order)
-    if (C & (1 << static_cast<int>(E))) return E;
-  return Order[3];
-}
-
-// Moves End onto Edge's line toward Other.
-void MoveOnto(TPoint &End, const TPoint &Other, TEdge Edge, const TRect &R, TStepRule Step) {
-  const int32_t E = EdgeValue(Edge, R);
-  if (Edge == TEdge::Left || Edge == TEdge::Right)
-    End = {E, Step(End.Y, Other.Y, End.X, Other.X, E)};
-  else
-    End = {Step(End.X, Other.X, End.Y, Other.Y, E), E};
-}
-
 TClipRules Rules(TStepRule Step) {
   TClipRules R;
   R.Step = Step;
@@ -87,15 +68,34 @@ TClipRules Rules(TStepRule Step) {
 
 } // namespace
 
+TRect VariantArea(const TRect &Area, const TClipRules &Rules) {
+  TRect R = Area;
+  if (Rules.OpenEdges && R.Right > std::numeric_limits<int32_t>::min()) --R.Right;
+  if (Rules.OpenEdges && R.Bottom > std::numeric_limits<int32_t>::min()) --R.Bottom;
+  return R;
+}
+
+TEdge FirstEdgeIn(const std::array<TEdge, 4> &Order, TRegionCode C) {
+  for (const TEdge E : Order)
+    if (C & (1 << static_cast<int>(E))) return E;
+  return Order[3];
+}
+
+void MoveOnto(TPoint &End, const TPoint &Other, TEdge Edge, const TRect &R, TStepRule Step) {
+  const int32_t E = EdgeValue(Edge, R);
+  if (Edge == TEdge::Left || Edge == TEdge::Right)
+    End = {E, Step(End.Y, Other.Y, End.X, Other.X, E)};
+  else
+    End = {Step(End.X, Other.X, End.Y, Other.Y, E), E};
+}
+
 int32_t TruncatedStep(int32_t From, int32_t To, int32_t FixedFrom, int32_t FixedTo, int32_t Edge) {
   return static_cast<int32_t>(From + MoveFigures(From, To, FixedFrom, FixedTo, Edge).Quotient);
 }
 
 bool ClipWithRules(const TSegment &Source, TSegment &Clipped, const TRect &Area,
                    const TClipRules &Rules) {
-  TRect R = Area;
-  if (Rules.OpenEdges && R.Right > std::numeric_limits<int32_t>::min()) --R.Right;
-  if (Rules.OpenEdges && R.Bottom > std::numeric_limits<int32_t>::min()) --R.Bottom;
+  const TRect R = VariantArea(Area, Rules);
   TPoint P1 = Source.P1, P2 = Source.P2;
   TRegionCode C1 = OutCode(P1, R), C2 = OutCode(P2, R);
   bool Exchanged = false; // an odd number of exchanges so far

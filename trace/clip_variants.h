@@ -31,6 +31,17 @@ struct TClipRules {
   bool OpenEdges = false; // the area one column and one row smaller: Right and Bottom outside
 };
 
+// A faulty rule can move an end away from the other, so a variant may need more passes than
+// ClipSegment's four; as many as a student's unbounded loop would take, within reason.
+inline constexpr int MaxVariantPasses = 16;
+
+// What a variant clips against: Area, one column and one row less with open edges.
+TRect VariantArea(const TRect &Area, const TClipRules &Rules);
+// The first edge of Order that code C names (the last of Order when it names none).
+TEdge FirstEdgeIn(const std::array<TEdge, 4> &Order, TRegionCode C);
+// Moves End onto Edge's line of R toward Other, by Step.
+void MoveOnto(TPoint &End, const TPoint &Other, TEdge Edge, const TRect &R, TStepRule Step);
+
 // ClipSegment's rule, 32-bit product with truncating division (exact where that fits).
 int32_t TruncatedStep(int32_t From, int32_t To, int32_t FixedFrom, int32_t FixedTo, int32_t Edge);
 

@@ -1,38 +1,8 @@
 #include "trace/variant_trace.h"
 
-#include <limits>
-
-namespace {
-
-// As clip_variants.cpp: a faulty rule may need more passes than ClipSegment's four.
-constexpr int MaxVariantPasses = 16;
-
-TEdge FirstEdgeIn(const std::array<TEdge, 4> &Order, TRegionCode C) {
-  for (const TEdge E : Order)
-    if (C & (1 << static_cast<int>(E))) return E;
-  return Order[3];
-}
-
-void MoveOnto(TPoint &End, const TPoint &Other, TEdge Edge, const TRect &R, TStepRule Step) {
-  const int32_t E = EdgeValue(Edge, R);
-  if (Edge == TEdge::Left || Edge == TEdge::Right)
-    End = {E, Step(End.Y, Other.Y, End.X, Other.X, E)};
-  else
-    End = {Step(End.X, Other.X, End.Y, Other.Y, E), E};
-}
-
-} // namespace
-
 TFirstTest FirstTest(TRegionCode C1, TRegionCode C2) {
   if ((C1 | C2) == 0) return TFirstTest::Visible;
   return (C1 & C2) != 0 ? TFirstTest::Invisible : TFirstTest::Passes;
-}
-
-TRect VariantArea(const TRect &Area, const TClipRules &Rules) {
-  TRect R = Area;
-  if (Rules.OpenEdges && R.Right > std::numeric_limits<int32_t>::min()) --R.Right;
-  if (Rules.OpenEdges && R.Bottom > std::numeric_limits<int32_t>::min()) --R.Bottom;
-  return R;
 }
 
 TVariantTrace TraceWithRules(const TSegment &Source, const TRect &Area, const TClipRules &Rules) {

@@ -31,7 +31,5 @@ struct TVariantTrace {
   TAnswer Answer; // the same as AnswerWithRules gives
 };
 
-TRect VariantArea(const TRect &Area, const TClipRules &Rules);
-
 // ClipWithRules's loop, pass for pass, with each pass recorded.
 TVariantTrace TraceWithRules(const TSegment &Source, const TRect &Area, const TClipRules &Rules);
